@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvik {
+
+void toggleLinesMode();
+void setLineStart();
+void drawConnectingLine();
+
+}  // namespace korvik

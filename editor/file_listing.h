@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvik {
+
+void listPictureFiles();
+
+}  // namespace korvik

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvik {
+
+void placeInGrid();
+void stampSelectedSymbol();
+void playRefusalTones();
+
+}  // namespace korvik

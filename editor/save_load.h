@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvik {
+
+void saveDrawing();
+void loadDrawing();
+
+}  // namespace korvik

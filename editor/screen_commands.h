@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvik {
+
+void clearDrawing();
+void quitProgram();
+void showPrintView();
+
+}  // namespace korvik

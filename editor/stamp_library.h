@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "editor/symbol_kind.h"
+#include "platform/stamp_image.h"
+
+namespace korvik {
+
+// The thirteen images drawn once at start-up and from then on only stamped.
+struct StampLibrary {
+  std::array<StampImage, kDrawableSymbolCount> symbolImage;  // indexed by SymbolKind
+  StampImage cursorImage;
+  StampImage sideImage;
+  StampImage gridVLineImage;
+  StampImage gridHLineImage;
+
+  const StampImage& symbol(SymbolKind kind) const { return symbolImage[static_cast<int>(kind)]; }
+};
+
+StampLibrary& stampLibrary();
+
+// Draws and captures every image on the cleared graphics screen, loading the
+// side picture on the way; leaves the screen cleared.
+void buildStampLibrary();
+
+// Stamps cursorImage at (cursorX, cursorY): takes the arrow off the screen, or
+// puts it back.
+void toggleCursorAtPointer();
+
+}  // namespace korvik

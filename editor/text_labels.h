@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvik {
+
+void toggleTextMode();
+void placeTextLabel();
+
+}  // namespace korvik

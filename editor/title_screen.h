@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvik {
+
+void checkColourAdapter();
+void showTitleScreen();
+
+}  // namespace korvik

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace korvik {
+
+struct HeadlessOptions {
+  std::string keysPath;   // "-" for standard input
+  std::string dumpPath;   // empty: no dump
+  std::string tracePath;  // empty: no trace
+  bool noColourAdapter = false;
+};
+
+// Runs the program with the keyboard read from a key script and the screen
+// kept in memory. Returns the exit status: the program's own, 0 when the keys
+// ran out, 2 for a key script that cannot be read.
+int runHeadless(const HeadlessOptions& options, const std::function<void()>& program);
+
+}  // namespace korvik

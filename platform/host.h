@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/display.h"
+
+namespace korvik {
+
+// The result of one keyboard poll: empty when no key is waiting, one
+// character for a key with a character code, or character 0 followed by the
+// scan code for a key without one.
+using KeyString = std::string;
+
+// Whether the program ended normally or with a failure (the colour-adapter
+// message, the fatal error report).
+enum class ExitStatus { Success = 0, Failure = 1 };
+
+// Thrown by a host's endProgram (and by the headless runner when its keys run
+// out) to unwind the program back to the host's runner.
+struct ProgramEnded {
+  ExitStatus status = ExitStatus::Success;
+};
+
+// The one narrow interface between the platform services and whatever shows
+// the screen: the SDL window or the headless runner. Nothing else in the
+// program reaches the outside world except the disk services.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The oldest key pressed and not yet returned, or an empty string. The host
+  // may present the display first, and may wait for input while nothing on the
+  // screen has changed since its last empty answer (an idle editor sleeps; a
+  // screen that keeps changing, such as the cycling title, is paced instead).
+  virtual KeyString pollKey(const Display& display) = 0;
+
+  // Seconds on the host's clock (real or virtual), and a wait until a time on it.
+  virtual double clockSeconds() = 0;
+  virtual void sleepUntil(double seconds) = 0;
+
+  // A square wave of the frequency for the duration; the previous tone has
+  // ended by then. stopTone silences a tone that is sounding.
+  virtual void startTone(int frequency, double seconds) = 0;
+  virtual void stopTone() = 0;
+
+  // Whether a colour display is there to show the graphics screen.
+  virtual bool hasColourDisplay() = 0;
+
+  // Text printed before the program first switches the display: it belongs on
+  // the terminal the program was started from.
+  virtual void writeConsole(std::string_view /*cp437Text*/) {}
+
+  // One platform event for the trace ("mode graphics", "save NAME", ...).
+  virtual void trace(std::string_view /*event*/) {}
+
+  // Ends the run. The display is as the program left it. Does not return.
+  [[noreturn]] virtual void endProgram(const Display& display, ExitStatus status) = 0;
+};
+
+}  // namespace korvik

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/host.h"
+
+namespace korvik {
+
+// Outputs a newline and ends the process through the host. Does not return.
+[[noreturn]] void endProgram(ExitStatus status = ExitStatus::Success);
+
+}  // namespace korvik

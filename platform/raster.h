@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace korvik {
+
+// Rasterisers hand out points; only the screen knows bytes.
+
+using PointSink = std::function<void(int x, int y)>;
+
+// The line from (x1, y1) to (x2, y2), both ends included, one point per step
+// along the longer axis: the error term starts at half the longer length, the
+// shorter length is added at every step, and when it reaches the longer length
+// the longer length is taken off and the shorter coordinate moves one step.
+void forEachLinePoint(int x1, int y1, int x2, int y2, const PointSink& plot);
+
+// Arc bounds in radians, counter-clockwise from the rightmost point.
+struct Arc {
+  double start = 0;
+  double end = 0;
+};
+
+// The two radii of an ellipse drawn with the given radius and aspect (vertical
+// radius over horizontal). Without an aspect the screen's own factor 107/256
+// makes a circle look round.
+struct EllipseRadii {
+  int horizontal = 0;
+  int vertical = 0;
+};
+EllipseRadii ellipseRadii(int radius, std::optional<double> aspect);
+
+// Outline points of the ellipse around (cx, cy), each point once, restricted
+// to the arc when one is given. Points may lie off the screen.
+void forEachEllipsePoint(int cx, int cy, EllipseRadii radii, std::optional<Arc> arc,
+                         const PointSink& plot);
+
+}  // namespace korvik
