@@ -20,6 +20,9 @@ struct Machine {
   double toneEndsAt = 0;
   // Where picture files are read, written and listed: the current directory.
   std::filesystem::path directory = ".";
+  // Where the program's own files lie (the directory of the executable);
+  // empty while it is not known.
+  std::filesystem::path programDirectory;
 };
 
 Machine& machine();
