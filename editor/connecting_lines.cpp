@@ -1,0 +1,81 @@
+#include "editor/connecting_lines.h"
+
+#include <string_view>
+
+#include "editor/dialog.h"
+#include "editor/editor_state.h"
+#include "editor/stamp_library.h"
+#include "editor/text_labels.h"
+#include "platform/screen_services.h"
+#include "platform/sound.h"
+#include "platform/text_services.h"
+
+namespace korvik {
+
+namespace {
+
+// The mark stands on either side of the menu word "LINES" on row 20.
+constexpr int kMarkRow = 20;
+constexpr int kMarkLeftColumn = 2;
+constexpr int kMarkRightColumn = 8;
+
+void printMark(std::string_view mark) {
+  locateText(kMarkRow, kMarkLeftColumn);
+  printText(mark);
+  locateText(kMarkRow, kMarkRightColumn);
+  printText(mark);
+}
+
+void prompt(std::string_view text) {
+  openDialog(text);
+  waitForKey();
+  closeDialog();
+}
+
+}  // namespace
+
+void redrawLinesModeMark() {
+  if (editorState().linesMode) printMark("*");
+}
+
+void toggleLinesMode() {
+  EditorState& state = editorState();
+  if (state.linesMode) {
+    state.linesMode = false;
+    toggleCursorAtPointer();
+    printMark(" ");
+    toggleCursorAtPointer();
+    state.lineStartSet = false;
+    return;
+  }
+  state.linesMode = true;
+  toggleCursorAtPointer();
+  printMark("*");
+  toggleCursorAtPointer();
+  if (state.textMode) toggleTextMode();
+  prompt("MOVE CURSOR TO START OF LINE");
+}
+
+void setLineStart() {
+  EditorState& state = editorState();
+  state.lineStartX = state.cursorX;
+  state.lineStartY = state.cursorY;
+  beep();
+  state.lineStartSet = true;
+  // Nothing marks the start point; the box saves and restores the arrow with
+  // whatever else lies under it.
+  prompt("MOVE CURSOR TO END OF LINE");
+}
+
+void drawConnectingLine() {
+  EditorState& state = editorState();
+  // The line sets pixels; with the arrow on, stamping it back would invert the
+  // line where the two meet.
+  toggleCursorAtPointer();
+  drawLine(state.lineStartX, state.lineStartY, state.cursorX, state.cursorY);
+  toggleCursorAtPointer();
+  state.lineStartSet = false;
+  prompt("MOVE CURSOR TO START OF LINE");
+}
+
+}  // namespace korvik

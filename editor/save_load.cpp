@@ -1,0 +1,74 @@
+#include "editor/save_load.h"
+
+#include <string>
+
+#include "editor/connecting_lines.h"
+#include "editor/dialog.h"
+#include "editor/editor_state.h"
+#include "editor/error_reporting.h"
+#include "editor/stamp_library.h"
+#include "editor/text_labels.h"
+#include "editor/work_screen.h"
+#include "platform/disk_services.h"
+#include "platform/screen_services.h"
+
+namespace korvik {
+
+namespace {
+
+constexpr std::string_view kPrompt = "FILE NAME:";
+constexpr int kFieldRow = 12;
+constexpr int kFieldColumn = 41;
+constexpr int kFieldLength = 8;
+constexpr char kFillChar = 4;
+// Every picture file carries this extension; the user types the name only.
+constexpr std::string_view kExtension = ".PIC";
+
+std::string askFileName() {
+  openDialog(kPrompt);
+  return readEntryField(kFieldRow, kFieldColumn, kFieldLength, kFillChar) + std::string(kExtension);
+}
+
+bool anythingTyped(const std::string& fileName) {
+  return fileName.size() > kExtension.size();
+}
+
+// The palette and menu come back in their fresh form (no cell marked); the
+// mode marks come back with them while their modes are on.
+void redrawLeftStrip() {
+  drawWorkScreen();
+  redrawTextModeMark();
+  redrawLinesModeMark();
+}
+
+}  // namespace
+
+void saveDrawing() {
+  // The order decides what the file holds: no arrow, no box, and a black
+  // strip where the palette and menu stand.
+  toggleCursorAtPointer();
+  const std::string fileName = askFileName();
+  closeDialog();
+  fillBox(0, 0, 80, 199, Colour::Background);
+  if (anythingTyped(fileName)) {
+    attempt(CallSite::SaveTransfer, [&] { saveScreenImage(fileName); });
+  }
+  redrawLeftStrip();
+  toggleCursorAtPointer();
+}
+
+void loadDrawing() {
+  toggleCursorAtPointer();
+  const std::string fileName = askFileName();
+  // The whole screen goes, box and grid lines included; the overlay is off
+  // from here on, whatever the file brings.
+  clearScreen();
+  editorState().gridMode = false;
+  if (anythingTyped(fileName)) {
+    attempt(CallSite::LoadTransfer, [&] { loadScreenImage(fileName); });
+  }
+  redrawLeftStrip();
+  toggleCursorAtPointer();
+}
+
+}  // namespace korvik

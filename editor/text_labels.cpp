@@ -1,0 +1,118 @@
+#include "editor/text_labels.h"
+
+#include <cmath>
+#include <string>
+
+#include "editor/connecting_lines.h"
+#include "editor/dialog.h"
+#include "editor/editor_state.h"
+#include "editor/stamp_library.h"
+#include "platform/font.h"
+#include "platform/screen_services.h"
+#include "platform/text_services.h"
+
+namespace korvik {
+
+namespace {
+
+// The mark stands on either side of the menu word "TEXT " on row 18.
+constexpr int kMarkRow = 18;
+constexpr int kMarkLeftColumn = 2;
+constexpr int kMarkRightColumn = 7;
+
+constexpr int kLabelRow = 12;
+constexpr int kLabelColumn = 36;
+constexpr int kLabelMaxLength = 24;
+constexpr char kFillChar = 4;
+constexpr int kLastColumn = 80;
+constexpr char kBell = 7;
+
+void printMark(std::string_view mark) {
+  locateText(kMarkRow, kMarkLeftColumn);
+  printText(mark);
+  locateText(kMarkRow, kMarkRightColumn);
+  printText(mark);
+}
+
+// Draws a character into its cell the way text output does (the glyph's
+// pixels in colour 1, the rest of the cell in colour 0) without moving the
+// text position. Printing into column 80 would move the position to the next
+// row, and on row 24 that scrolls the whole picture up.
+void drawGlyphInCell(int row, int column, unsigned char code) {
+  const int left = 8 * (column - 1);
+  const int top = 8 * (row - 1);
+  fillBox(left, top, left + 7, top + 7, Colour::Background);
+  const Glyph& glyph = glyphFor(code);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
+        drawLine(left + x, top + y, left + x, top + y);
+      }
+    }
+  }
+}
+
+// Prints a label that fits its row. A label whose last character lands in
+// column 80 gets that character drawn in place, so the row never wraps.
+void printLabelInRow(int row, int column, const std::string& label) {
+  if (label.empty()) return;
+  const std::string head = label.substr(0, label.size() - 1);
+  const char last = label.back();
+  printText(head);
+  int reached = column;
+  for (char c : head) {
+    if (c != kBell) ++reached;
+  }
+  if (last != kBell && reached == kLastColumn) {
+    drawGlyphInCell(row, reached, static_cast<unsigned char>(last));
+  } else {
+    printText(std::string(1, last));
+  }
+}
+
+}  // namespace
+
+void redrawTextModeMark() {
+  if (editorState().textMode) printMark("*");
+}
+
+void toggleTextMode() {
+  EditorState& state = editorState();
+  if (state.textMode) {
+    state.textMode = false;
+    toggleCursorAtPointer();
+    printMark(" ");
+    toggleCursorAtPointer();
+    return;
+  }
+  state.textMode = true;
+  toggleCursorAtPointer();
+  printMark("*");
+  toggleCursorAtPointer();
+  if (state.linesMode) toggleLinesMode();
+  openDialog(" MOVE CURSOR TO TEXT LOCATION ");
+  waitForKey();
+  closeDialog();
+}
+
+void placeTextLabel() {
+  const EditorState& state = editorState();
+  // The label replaces whole cells, which would spoil the arrow's
+  // exclusive-or image, so the arrow is off while the label is asked and printed.
+  toggleCursorAtPointer();
+  openDialog("TEXT:");
+  std::string label = readEntryField(kLabelRow, kLabelColumn, kLabelMaxLength, kFillChar);
+  closeDialog();
+
+  const int row = static_cast<int>(std::lround(state.cursorY * 0.125 + 0.5));
+  const int column = static_cast<int>(std::lround(state.cursorX * 0.125 + 1));
+  if (static_cast<int>(label.size()) + column > kLastColumn) {
+    label.resize(static_cast<std::size_t>(kLastColumn + 1 - column));
+  }
+  locateText(row, column);
+  printLabelInRow(row, column, label);
+  locateText(1, 1);
+  toggleCursorAtPointer();
+}
+
+}  // namespace korvik
