@@ -1,0 +1,155 @@
+#include "editor/dispatch.h"
+
+#include <array>
+
+#include "editor/connecting_lines.h"
+#include "editor/editor_state.h"
+#include "editor/error_reporting.h"
+#include "editor/file_listing.h"
+#include "editor/grid_overlay.h"
+#include "editor/placement_grid.h"
+#include "editor/save_load.h"
+#include "editor/screen_commands.h"
+#include "editor/stamp_library.h"
+#include "editor/text_labels.h"
+#include "platform/screen_services.h"
+
+namespace korvik {
+
+namespace {
+
+using Action = void (*)();
+
+// A menu word is hit on the one reachable cursor row inside its text row, from
+// text column 2 to 10 of the framed menu.
+constexpr int kMenuLeft = 1;
+constexpr int kMenuRight = 73;
+
+struct MenuHit {
+  int cursorY;
+  Action action;
+};
+
+// Tests 1 to 8, in the order they are made.
+constexpr std::array<MenuHit, 8> kMenuHits = {{
+    {148, toggleGridOverlay},
+    {156, toggleLinesMode},
+    {116, saveDrawing},
+    {124, loadDrawing},
+    {164, listPictureFiles},
+    {180, clearDrawing},
+    {132, showPrintView},
+    {188, quitProgram},
+}};
+
+// Every bound is strict: the cell's borders themselves hit nothing.
+struct PaletteHit {
+  int yAbove;
+  int yBelow;
+  int xAbove;
+  int xBelow;
+  SymbolKind kind;
+};
+
+// Tests 9 to 18, in the order they are made.
+constexpr std::array<PaletteHit, 10> kPaletteHits = {{
+    {1, 20, 1, 38, SymbolKind::PROC},
+    {20, 40, 1, 38, SymbolKind::DOC},
+    {80, 100, 1, 40, SymbolKind::DISK},
+    {1, 20, 40, 84, SymbolKind::IPOP},
+    {20, 40, 40, 84, SymbolKind::PREP},
+    {40, 60, 1, 40, SymbolKind::DESC},
+    {40, 60, 40, 84, SymbolKind::TAPE},
+    {60, 80, 1, 40, SymbolKind::AUX},
+    {60, 80, 40, 84, SymbolKind::TERM},
+    {80, 99, 40, 84, SymbolKind::CLEAR},
+}};
+
+constexpr int kTextWordY = 140;
+
+// The marker of each palette cell: the stretch of its column's outer edge from
+// the cell's top border to its bottom border. Indexed by SymbolKind.
+struct Marker {
+  int x;
+  int top;
+  int bottom;
+};
+
+constexpr std::array<Marker, 10> kMarkers = {{
+    {0, 0, 20},     // PROC
+    {0, 20, 40},    // DOC
+    {0, 40, 60},    // DESC
+    {0, 60, 80},    // AUX
+    {0, 80, 100},   // DISK
+    {80, 0, 20},    // IPOP
+    {80, 20, 40},   // PREP
+    {80, 40, 60},   // TAPE
+    {80, 60, 80},   // TERM
+    {80, 80, 100},  // CLEAR
+}};
+
+bool between(int low, int value, int high) {
+  return low < value && value < high;
+}
+
+// Runs the chosen action. A failure that no call site inside it has taken
+// reaches the error handler with the test's number as its location.
+void run(int test, Action action) {
+  attempt(static_cast<CallSite>(static_cast<int>(CallSite::ActionBase) + test), action);
+}
+
+}  // namespace
+
+void dispatchPointer() {
+  const EditorState& state = editorState();
+  const int x = state.cursorX;
+  const int y = state.cursorY;
+  int test = 0;
+
+  for (const MenuHit& hit : kMenuHits) {
+    ++test;
+    if (y == hit.cursorY && between(kMenuLeft, x, kMenuRight)) {
+      run(test, hit.action);
+      return;
+    }
+  }
+  for (const PaletteHit& hit : kPaletteHits) {
+    ++test;
+    if (between(hit.yAbove, y, hit.yBelow) && between(hit.xAbove, x, hit.xBelow)) {
+      const SymbolKind kind = hit.kind;
+      attempt(static_cast<CallSite>(static_cast<int>(CallSite::ActionBase) + test),
+              [kind] { selectPaletteEntry(kind); });
+      return;
+    }
+  }
+  // The modes are consulted only after every menu word and palette cell.
+  if (y == kTextWordY && between(kMenuLeft, x, kMenuRight)) {
+    run(19, toggleTextMode);
+  } else if (state.textMode) {
+    run(20, placeTextLabel);
+  } else if (state.lineStartSet) {
+    run(21, drawConnectingLine);
+  } else if (state.linesMode) {
+    run(22, setLineStart);
+  } else {
+    run(23, placeInGrid);
+  }
+}
+
+void clearPaletteMarkers() {
+  drawLine(0, 0, 0, 100, Colour::Background);
+  drawLine(80, 0, 80, 100, Colour::Background);
+}
+
+void selectPaletteEntry(SymbolKind kind) {
+  // The arrow reaches the marker column x 80 when it stands at x 72 or 80; it
+  // is lifted so that its next move does not invert the new marker.
+  toggleCursorAtPointer();
+  clearPaletteMarkers();
+  const Marker& marker = kMarkers[static_cast<std::size_t>(kind)];
+  drawLine(marker.x, marker.top, marker.x, marker.bottom, Colour::Foreground);
+  toggleCursorAtPointer();
+  editorState().selectedSymbol = kind;
+}
+
+}  // namespace korvik

@@ -1,0 +1,33 @@
+#include "editor/grid_overlay.h"
+
+#include <array>
+
+#include "editor/editor_state.h"
+#include "editor/stamp_library.h"
+#include "platform/screen_services.h"
+
+namespace korvik {
+
+namespace {
+
+// The borders between the placement cells: vertical lines over the full
+// height, horizontal lines from the first column's symbols to the right edge.
+constexpr std::array<int, 4> kVerticalLineX = {199, 311, 423, 535};
+constexpr std::array<int, 4> kHorizontalLineY = {39, 79, 119, 159};
+constexpr int kHorizontalLineLeft = 96;
+
+}  // namespace
+
+void toggleGridOverlay() {
+  EditorState& state = editorState();
+  state.gridMode = !state.gridMode;
+  // The same exclusive-or stamps show the lines and take them away again; a
+  // crossing is inverted twice and keeps whatever it held.
+  const StampLibrary& library = stampLibrary();
+  for (std::size_t line = 0; line < kVerticalLineX.size(); ++line) {
+    stampImage(kVerticalLineX[line], 0, library.gridVLineImage);
+    stampImage(kHorizontalLineLeft, kHorizontalLineY[line], library.gridHLineImage);
+  }
+}
+
+}  // namespace korvik

@@ -1,0 +1,117 @@
+#include "editor/work_screen.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/screen_services.h"
+#include "platform/text_services.h"
+
+namespace korvik {
+
+namespace {
+
+constexpr double kPi = 3.141593;
+
+// The menu words at column 3 of their text rows. A line break after a word
+// only moves to the next row; after "QUIT" on row 24 it would scroll, and
+// "FILES" is followed by the empty row 22.
+struct MenuWord {
+  int row;
+  std::string_view word;
+  LineEnd end;
+};
+
+constexpr std::array<MenuWord, 9> kMenuWords = {{
+    {15, "SAVE", LineEnd::Newline},
+    {16, "LOAD", LineEnd::Newline},
+    {17, "PRINT", LineEnd::Newline},
+    {18, "TEXT ", LineEnd::Newline},
+    {19, "GRID", LineEnd::Newline},
+    {20, "LINES", LineEnd::Newline},
+    {21, "FILES", LineEnd::None},
+    {23, "CLEAR", LineEnd::Newline},
+    {24, "QUIT", LineEnd::None},
+}};
+
+constexpr int kMenuColumn = 3;
+
+void drawPaletteGrid() {
+  drawLine(40, 0, 40, 100);
+  drawLine(0, 0, 80, 0);
+  // The row borders stop one pixel short of both edges: x 0 and x 80 are the
+  // marker columns of the selected cell.
+  for (int y = 20; y <= 100; y += 20) {
+    drawLine(1, y, 79, y);
+  }
+  drawBox(0, 104, 80, 199, Colour::Foreground);
+}
+
+template <std::size_t N>
+void drawSolidFigure(const std::array<std::array<int, 4>, N>& lines, int seedX, int seedY) {
+  for (const auto& line : lines) {
+    drawLine(line[0], line[1], line[2], line[3]);
+  }
+  floodFill(seedX, seedY, Colour::Foreground, Colour::Foreground);
+}
+
+void drawIcons() {
+  fillBox(4, 4, 36, 16, Colour::Foreground);  // PROC
+
+  drawSolidFigure<4>({{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}}, 60,
+                     10);  // IPOP
+
+  drawSolidFigure<6>({{{4, 24, 36, 24},
+                       {36, 24, 36, 32},
+                       {36, 32, 24, 32},
+                       {24, 32, 12, 36},
+                       {12, 36, 4, 36},
+                       {4, 36, 4, 24}}},
+                     16, 28);  // DOC
+
+  drawSolidFigure<6>({{{44, 30, 52, 24},
+                       {52, 24, 68, 24},
+                       {68, 24, 76, 30},
+                       {76, 30, 68, 36},
+                       {68, 36, 52, 36},
+                       {52, 36, 44, 30}}},
+                     60, 30);  // PREP
+
+  drawSolidFigure<4>({{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
+                     50);  // DESC
+
+  // TAPE: a disc with the default aspect and a two-pixel tail.
+  drawEllipse(58, 50, 13);
+  drawSolidFigure<2>({{{60, 55, 76, 55}, {60, 54, 76, 54}}}, 60, 50);
+
+  fillBox(12, 66, 34, 74, Colour::Foreground);  // AUX
+
+  drawSolidFigure<4>({{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
+                     68);  // TERM
+
+  // DISK: an outlined right end, the near half on the left, a solid body.
+  drawEllipse(32, 90, 6,
+              EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
+  drawEllipse(8, 90, 6,
+              EllipseOptions{
+                  .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
+  drawSolidFigure<2>({{{8, 84, 32, 84}, {8, 96, 32, 96}}}, 16, 88);
+
+  // The eraser's cell stays empty.
+}
+
+void writeMenuWords() {
+  for (const MenuWord& entry : kMenuWords) {
+    locateText(entry.row, kMenuColumn);
+    printText(entry.word, entry.end);
+  }
+}
+
+}  // namespace
+
+void drawWorkScreen() {
+  drawPaletteGrid();
+  drawIcons();
+  writeMenuWords();
+}
+
+}  // namespace korvik
