@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+namespace korvik {
+
+std::string usageText() {
+  return "usage: korvik [--scale aspect|even] [--fullscreen] [--mute]\n"
+         "       korvik --headless --keys FILE [--dump FILE] [--trace FILE] "
+         "[--no-colour-adapter]\n"
+         "       korvik --help | --version\n"
+         "\n"
+         "  --scale aspect      show the 640 x 200 screen in a 4:3 frame (default)\n"
+         "  --scale even        give every screen row the same whole number of window rows\n"
+         "  --fullscreen        start in fullscreen (Alt+Enter toggles it)\n"
+         "  --mute              play no sound\n"
+         "  --headless          run without a window; the keyboard is a key script\n"
+         "  --keys FILE         the key script (- for standard input)\n"
+         "  --dump FILE         write the screen there when the run ends\n"
+         "  --trace FILE        write one line per platform event there\n"
+         "  --no-colour-adapter answer the colour adapter check with no\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  bool headless = false;
+  bool keysGiven = false;
+  bool windowOption = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= arguments.size()) return false;
+      target = arguments[++i];
+      return true;
+    };
+    if (argument == "--help" || argument == "-h") {
+      line.action = AppAction::ShowHelp;
+      return {line, {}};
+    }
+    if (argument == "--version") {
+      line.action = AppAction::ShowVersion;
+      return {line, {}};
+    }
+    if (argument == "--headless") {
+      headless = true;
+    } else if (argument == "--keys") {
+      if (!value(line.headless.keysPath)) return {std::nullopt, "--keys needs a file"};
+      keysGiven = true;
+    } else if (argument == "--dump") {
+      if (!value(line.headless.dumpPath)) return {std::nullopt, "--dump needs a file"};
+    } else if (argument == "--trace") {
+      if (!value(line.headless.tracePath)) return {std::nullopt, "--trace needs a file"};
+    } else if (argument == "--no-colour-adapter") {
+      line.headless.noColourAdapter = true;
+    } else if (argument == "--scale") {
+      if (!value(line.scale)) return {std::nullopt, "--scale needs aspect or even"};
+      if (line.scale != "aspect" && line.scale != "even") {
+        return {std::nullopt, "--scale takes aspect or even, not " + line.scale};
+      }
+      windowOption = true;
+    } else if (argument == "--fullscreen") {
+      line.fullscreen = true;
+      windowOption = true;
+    } else if (argument == "--mute") {
+      line.mute = true;
+      windowOption = true;
+    } else {
+      return {std::nullopt, "unknown option " + argument};
+    }
+  }
+  if (headless) {
+    if (!keysGiven) return {std::nullopt, "--headless needs --keys FILE"};
+    if (windowOption) return {std::nullopt, "window options do not go with --headless"};
+    line.action = AppAction::RunHeadless;
+  } else if (keysGiven || !line.headless.dumpPath.empty() || !line.headless.tracePath.empty() ||
+             line.headless.noColourAdapter) {
+    return {std::nullopt, "--keys, --dump, --trace and --no-colour-adapter need --headless"};
+  }
+  return {line, {}};
+}
+
+}  // namespace korvik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_runner.h"
+
+namespace korvik {
+
+enum class AppAction { RunWindow, RunHeadless, ShowHelp, ShowVersion };
+
+struct CommandLine {
+  AppAction action = AppAction::RunWindow;
+  HeadlessOptions headless;
+  std::string scale = "aspect";
+  bool fullscreen = false;
+  bool mute = false;
+};
+
+// The parsed arguments, or a message saying what is wrong with them.
+struct ParsedCommandLine {
+  std::optional<CommandLine> commandLine;
+  std::string problem;
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+std::string usageText();
+
+}  // namespace korvik

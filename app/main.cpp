@@ -1,0 +1,66 @@
+// korvik: the flowchart editor in a window, or headless under a key script.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "app/command_line.h"
+#include "editor/main_loop.h"
+#include "host/headless/headless_runner.h"
+#include "platform/machine.h"
+
+#ifdef KORVIK_HAVE_WINDOW
+#include "host/window/window_runner.h"
+#endif
+
+namespace {
+
+std::filesystem::path programDirectory() {
+  std::error_code problem;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", problem);
+  return problem ? std::filesystem::path{} : executable.parent_path();
+}
+
+void runEditorHere(const std::filesystem::path& directory) {
+  korvik::machine().programDirectory = directory;
+  korvik::runEditor();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const korvik::ParsedCommandLine parsed = korvik::parseCommandLine(arguments);
+  if (!parsed.commandLine) {
+    std::cerr << "korvik: " << parsed.problem << "\n\n" << korvik::usageText();
+    return 2;
+  }
+  const korvik::CommandLine& line = *parsed.commandLine;
+  const std::filesystem::path directory = programDirectory();
+  const auto program = [&directory] { runEditorHere(directory); };
+
+  switch (line.action) {
+    case korvik::AppAction::ShowHelp:
+      std::cout << korvik::usageText();
+      return 0;
+    case korvik::AppAction::ShowVersion:
+      std::cout << "korvik " << KORVIK_VERSION << '\n';
+      return 0;
+    case korvik::AppAction::RunHeadless:
+      return korvik::runHeadless(line.headless, program);
+    case korvik::AppAction::RunWindow:
+      break;
+  }
+#ifdef KORVIK_HAVE_WINDOW
+  korvik::WindowOptions options;
+  options.scale = line.scale == "even" ? korvik::ScaleMode::EvenRows : korvik::ScaleMode::Aspect43;
+  options.fullscreen = line.fullscreen;
+  options.mute = line.mute;
+  return korvik::runInWindow(options, program);
+#else
+  std::cerr << "korvik: this build has no window; use --headless\n";
+  return 1;
+#endif
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace korvik {
+
+// What --dump writes: on the graphics screen the picture file of the buffer,
+// exactly as a save writes it; on a text screen a JSON document of its cells.
+std::vector<std::uint8_t> screenDump(const Display& display);
+std::string textScreenJson(const Display& display);
+
+// Writes the dump to a file; false when it cannot be written.
+bool writeScreenDump(const Display& display, const std::string& path);
+
+}  // namespace korvik

@@ -1,0 +1,169 @@
+// Text in character cells. The text position is the display's cursor row and
+// column. Rows 1 to 24 scroll; row 25 never moves, and a newline from row 24
+// or 25 scrolls rows 1 to 24 up by one row and stays on row 24.
+
+#include "platform/text_services.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/font.h"
+#include "platform/machine.h"
+#include "platform/service_error.h"
+#include "platform/sound.h"
+
+namespace korvik {
+namespace {
+
+constexpr int kScrollRows = 24;
+constexpr int kCellPixels = 8;
+
+Display& display() { return machine().display; }
+
+void clearForPrint() {
+  Machine& m = machine();
+  if (m.display.mode == DisplayMode::Graphics) {
+    m.display.graphics.clear();
+  } else {
+    m.display.cells.fill(TextCell{' ', static_cast<std::uint8_t>(m.textColour)});
+  }
+  m.display.cursorRow = 1;
+  m.display.cursorColumn = 1;
+}
+
+void scrollUp() {
+  Display& d = display();
+  if (d.mode == DisplayMode::Graphics) {
+    // Pixel rows 8..191 move to 0..183; rows 184..191 (text row 24) clear.
+    for (int y = 0; y < (kScrollRows - 1) * kCellPixels; ++y) {
+      std::memcpy(d.graphics.row(y), d.graphics.row(y + kCellPixels), kRowBytes);
+    }
+    for (int y = (kScrollRows - 1) * kCellPixels; y < kScrollRows * kCellPixels; ++y) {
+      std::memset(d.graphics.row(y), 0, kRowBytes);
+    }
+    return;
+  }
+  for (int row = 1; row < kScrollRows; ++row) {
+    for (int column = 1; column <= kMaxTextColumns; ++column) {
+      d.cell(row, column) = d.cell(row + 1, column);
+    }
+  }
+  for (int column = 1; column <= kMaxTextColumns; ++column) d.cell(kScrollRows, column) = TextCell{};
+}
+
+void newline() {
+  Display& d = display();
+  d.cursorColumn = 1;
+  if (d.cursorRow >= kScrollRows) {
+    scrollUp();
+    d.cursorRow = kScrollRows;
+  } else {
+    ++d.cursorRow;
+  }
+}
+
+void drawGlyph(std::uint8_t code) {
+  Display& d = display();
+  if (d.mode == DisplayMode::Graphics) {
+    // Cells are byte-aligned: each glyph row replaces exactly one byte.
+    const Glyph& glyph = glyphFor(code);
+    const int top = (d.cursorRow - 1) * kCellPixels;
+    for (int y = 0; y < kCellPixels; ++y) d.graphics.row(top + y)[d.cursorColumn - 1] = glyph[y];
+  } else {
+    d.cell(d.cursorRow, d.cursorColumn) = TextCell{code, static_cast<std::uint8_t>(machine().textColour)};
+  }
+}
+
+void printCharacter(std::uint8_t code) {
+  Display& d = display();
+  const int width = d.columns();
+  switch (code) {
+    case 7:
+      beep();
+      return;
+    case 28:
+      if (++d.cursorColumn > width) newline();
+      return;
+    case 29:
+      if (d.cursorColumn > 1) {
+        --d.cursorColumn;
+      } else if (d.cursorRow > 1) {
+        --d.cursorRow;
+        d.cursorColumn = width;
+      }
+      return;
+    case 10:
+    case 13:
+      newline();
+      return;
+    case 12:
+      clearForPrint();
+      return;
+    default:
+      drawGlyph(code);
+      if (++d.cursorColumn > width) newline();
+  }
+}
+
+}  // namespace
+
+void locateText(std::optional<int> row, std::optional<int> column,
+                std::optional<CursorVisibility> cursor) {
+  Machine& m = machine();
+  const int lastRow = m.functionKeyLineShown ? kScrollRows : kTextRows;
+  const int newRow = row.value_or(m.display.cursorRow);
+  const int newColumn = column.value_or(m.display.cursorColumn);
+  if (newRow < 1 || newRow > lastRow || newColumn < 1 || newColumn > m.display.columns()) {
+    raiseServiceError(error::InvalidArgument);
+  }
+  m.display.cursorRow = newRow;
+  m.display.cursorColumn = newColumn;
+  if (cursor) m.display.cursorVisible = *cursor == CursorVisibility::Shown;
+  touchDisplay();
+}
+
+void printText(std::string_view text, LineEnd end) {
+  Machine& m = machine();
+  if (!m.displaySwitched) {
+    host().writeConsole(text);
+    if (end == LineEnd::Newline) host().writeConsole("\n");
+  }
+  Display& d = m.display;
+  const int columnsLeft = d.columns() - d.cursorColumn + 1;
+  if (d.cursorColumn != 1 && static_cast<int>(text.size()) > columnsLeft) newline();
+  for (char c : text) printCharacter(static_cast<std::uint8_t>(c));
+  if (end == LineEnd::Newline) newline();
+  touchDisplay();
+}
+
+void printNumber(long number, LineEnd end) {
+  std::string text = number < 0 ? "-" : " ";
+  text += std::to_string(number < 0 ? -number : number);
+  text += ' ';
+  printText(text, end);
+}
+
+void setTextColour(int colour) {
+  Machine& m = machine();
+  if (m.display.mode == DisplayMode::Graphics || colour < 0 || colour > 31) {
+    raiseServiceError(error::InvalidArgument);
+  }
+  m.textColour = colour;
+}
+
+void hideFunctionKeyLine() {
+  Machine& m = machine();
+  m.functionKeyLineShown = false;
+  if (m.display.mode == DisplayMode::Graphics) {
+    for (int y = kScrollRows * kCellPixels; y < kScreenHeight; ++y) {
+      std::memset(m.display.graphics.row(y), 0, kRowBytes);
+    }
+  } else {
+    for (int column = 1; column <= kMaxTextColumns; ++column) {
+      m.display.cell(kTextRows, column) = TextCell{};
+    }
+  }
+  touchDisplay();
+}
+
+}  // namespace korvik

@@ -1,0 +1,346 @@
+// The raster core: byte layout, lines, boxes and their clamping, ellipses,
+// flood fill, capture and stamp. Expected pixels are worked out from the
+// drawing rules by hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/drawing.h"
+#include "platform/service_error.h"
+#include "platform/stamp_image.h"
+#include "support/screen_picture.h"
+
+namespace korvik {
+namespace {
+
+using testing::ScreenPicture;
+
+struct PixelByte {
+  int x, y, byte, bit;
+};
+
+TEST(GraphicsScreen, PixelsLieInTheInterleavedBanks) {
+  const PixelByte cases[] = {
+      {0, 0, 0, 7}, {639, 199, 16191, 0}, {8, 1, 8193, 7}, {7, 2, 80, 0}, {320, 3, 8192 + 80 + 40, 7},
+  };
+  for (const PixelByte& c : cases) {
+    GraphicsScreen screen;
+    screen.setPixel(c.x, c.y, Colour::Foreground);
+    for (int i = 0; i < kBufferBytes; ++i) {
+      const int expected = i == c.byte ? (1 << c.bit) : 0;
+      ASSERT_EQ(screen.buffer[i], expected) << "pixel (" << c.x << "," << c.y << ") byte " << i;
+    }
+  }
+}
+
+TEST(DrawLine, FollowsTheErrorTermFromTheFirstPoint) {
+  GraphicsScreen screen;
+  drawLine(screen, 0, 0, 16, 8);
+  // Error starts at 8; adding 8 each step reaches 16 on every second step,
+  // starting with the first.
+  EXPECT_EQ(ScreenPicture(screen).rows(0, 0, 16, 8),
+            "#................\n"
+            ".##..............\n"
+            "...##............\n"
+            ".....##..........\n"
+            ".......##........\n"
+            ".........##......\n"
+            "...........##....\n"
+            ".............##..\n"
+            "...............##\n");
+}
+
+TEST(DrawLine, CountsAndEnds) {
+  struct Case {
+    int x1, y1, x2, y2, pixels;
+  } cases[] = {{0, 0, 16, 8, 17}, {5, 5, 5, 5, 1}, {10, 3, 2, 7, 9}, {0, 0, 639, 199, 640}, {4, 90, 4, 0, 91}};
+  for (const Case& c : cases) {
+    GraphicsScreen screen;
+    drawLine(screen, c.x1, c.y1, c.x2, c.y2);
+    ScreenPicture picture(screen);
+    EXPECT_EQ(picture.countSet(0, 0, 639, 199), c.pixels) << c.x1 << "," << c.y1;
+    EXPECT_TRUE(picture.pixel(c.x1, c.y1));
+    EXPECT_TRUE(picture.pixel(c.x2, c.y2));
+  }
+}
+
+TEST(DrawLine, PointsOffTheScreenAreMovedOntoItNotCut) {
+  GraphicsScreen screen;
+  drawLine(screen, -20, 5, 700, 5);
+  EXPECT_EQ(ScreenPicture(screen).countSet(0, 0, 639, 199), 640);
+  GraphicsScreen bent;
+  drawLine(bent, 630, 0, 650, 10);  // becomes (630,0)-(639,10)
+  EXPECT_TRUE(ScreenPicture(bent).pixel(639, 10));
+  EXPECT_EQ(ScreenPicture(bent).countSet(0, 0, 639, 199), 11);
+}
+
+TEST(DrawLine, ColourZeroErases) {
+  GraphicsScreen screen;
+  fillBox(screen, 0, 0, 20, 20, Colour::Foreground);
+  drawLine(screen, 0, 10, 20, 10, Colour::Background);
+  ScreenPicture picture(screen);
+  EXPECT_EQ(picture.countSet(0, 10, 20, 10), 0);
+  EXPECT_EQ(picture.countSet(0, 9, 20, 9), 21);
+}
+
+TEST(FillBox, ClampsEachCorner) {
+  GraphicsScreen screen;
+  fillBox(screen, 0, 0, 639, 199, Colour::Foreground);
+  fillBox(screen, 535, -1, 645, 39, Colour::Background);
+  ScreenPicture picture(screen);
+  EXPECT_EQ(picture.countSet(535, 0, 639, 39), 0);
+  EXPECT_EQ(picture.countSet(534, 0, 534, 39), 40);
+  EXPECT_EQ(picture.countSet(535, 40, 639, 40), 105);
+}
+
+TEST(FillBox, AnyTwoOppositeCornersGiveTheSameResult) {
+  const int corners[][4] = {{3, 5, 70, 21}, {70, 21, 3, 5}, {3, 21, 70, 5}, {70, 5, 3, 21}};
+  GraphicsScreen first;
+  fillBox(first, 3, 5, 70, 21, Colour::Foreground);
+  for (const auto& c : corners) {
+    GraphicsScreen screen;
+    fillBox(screen, c[0], c[1], c[2], c[3], Colour::Foreground);
+    EXPECT_EQ(screen.buffer, first.buffer);
+    GraphicsScreen box;
+    drawBox(box, c[0], c[1], c[2], c[3]);
+    GraphicsScreen reference;
+    drawBox(reference, 3, 5, 70, 21);
+    EXPECT_EQ(box.buffer, reference.buffer);
+  }
+  EXPECT_EQ(ScreenPicture(first).countSet(0, 0, 639, 199), 68 * 17);
+}
+
+TEST(FillBox, NeverTouchesTheTailsOutsideTheRows) {
+  GraphicsScreen screen;
+  fillBox(screen, -5, -5, 900, 900, Colour::Foreground);
+  for (int i = 8000; i < 8192; ++i) ASSERT_EQ(screen.buffer[i], 0) << i;
+  for (int i = 16192; i < 16384; ++i) ASSERT_EQ(screen.buffer[i], 0) << i;
+  EXPECT_EQ(ScreenPicture(screen).countSet(0, 0, 639, 199), 640 * 200);
+}
+
+TEST(DrawBox, OutlinesWithCorners) {
+  GraphicsScreen screen;
+  drawBox(screen, 2, 1, 6, 4);
+  EXPECT_EQ(ScreenPicture(screen).rows(0, 0, 8, 5),
+            ".........\n"
+            "..#####..\n"
+            "..#...#..\n"
+            "..#...#..\n"
+            "..#####..\n"
+            ".........\n");
+}
+
+struct EllipseCase {
+  int cx, cy, radius;
+  std::optional<double> aspect;
+  int left, right, top, bottom;
+};
+
+TEST(DrawEllipse, RadiiFollowTheAspect) {
+  const EllipseCase cases[] = {
+      {104, 20, 16, 2.0, 96, 112, 4, 36},  // aspect 2: 16 up and down, 8 across
+      {64, 20, 39, std::nullopt, 25, 103, 4, 36},  // the screen's own 107/256
+      {58, 50, 13, std::nullopt, 45, 71, 45, 55},
+      {32, 90, 6, 2.0, 29, 35, 84, 96},
+      {100, 100, 20, 0.5, 80, 120, 90, 110},
+  };
+  for (const EllipseCase& c : cases) {
+    GraphicsScreen screen;
+    EllipseOptions options;
+    options.aspect = c.aspect;
+    drawEllipse(screen, c.cx, c.cy, c.radius, options);
+    ScreenPicture picture(screen);
+    EXPECT_EQ(picture.countSet(0, 0, 639, 199),
+              picture.countSet(c.left, c.top, c.right, c.bottom))
+        << "outline outside its box, centre " << c.cx << "," << c.cy;
+    EXPECT_GT(picture.countSet(c.left, 0, c.left, 199), 0) << c.cx;
+    EXPECT_GT(picture.countSet(c.right, 0, c.right, 199), 0) << c.cx;
+    EXPECT_GT(picture.countSet(0, c.top, 639, c.top), 0) << c.cx;
+    EXPECT_GT(picture.countSet(0, c.bottom, 639, c.bottom), 0) << c.cx;
+    EXPECT_TRUE(picture.pixel(c.cx, c.top));
+    EXPECT_TRUE(picture.pixel(c.cx, c.bottom));
+    EXPECT_FALSE(picture.pixel(c.cx, c.cy));
+  }
+}
+
+TEST(DrawEllipse, LeftHalfArcKeepsTopAndBottomPoints) {
+  constexpr double kPi = 3.141593;
+  GraphicsScreen screen;
+  drawEllipse(screen, 25, 20, 16, {.arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
+  ScreenPicture picture(screen);
+  EXPECT_TRUE(picture.pixel(25, 4));
+  EXPECT_TRUE(picture.pixel(25, 36));
+  EXPECT_TRUE(picture.pixel(17, 20));
+  EXPECT_EQ(picture.countSet(26, 0, 639, 199), 0);
+  EXPECT_EQ(picture.countSet(17, 4, 25, 36), picture.countSet(0, 0, 639, 199));
+}
+
+TEST(DrawEllipse, ArcThroughAngleZeroWhenStartIsAfterEnd) {
+  GraphicsScreen screen;
+  drawEllipse(screen, 100, 100, 20, {.arc = Arc{1.5 * 3.141593, 0.5 * 3.141593}, .aspect = 1.0});
+  ScreenPicture picture(screen);
+  EXPECT_TRUE(picture.pixel(120, 100));
+  EXPECT_TRUE(picture.pixel(100, 80));
+  EXPECT_TRUE(picture.pixel(100, 120));
+  EXPECT_EQ(picture.countSet(0, 0, 99, 199), 0);
+}
+
+TEST(DrawEllipse, SkipsPointsOffTheScreen) {
+  GraphicsScreen screen;
+  EllipseOptions circle;
+  circle.aspect = 1.0;
+  drawEllipse(screen, 2, 2, 30, circle);
+  ScreenPicture picture(screen);
+  EXPECT_TRUE(picture.pixel(32, 2));
+  EXPECT_TRUE(picture.pixel(2, 32));
+  EXPECT_FALSE(picture.pixel(0, 0));
+}
+
+TEST(FloodFill, FillsInsideAClosedOutlineOnly) {
+  // The arrow's head: the slanted side (8,0)-(0,4) steps down every second
+  // pixel, so each row ends two pixels further left.
+  GraphicsScreen screen;
+  drawLine(screen, 0, 4, 0, 0);
+  drawLine(screen, 0, 0, 8, 0);
+  drawLine(screen, 8, 0, 0, 4);
+  floodFill(screen, 1, 1, Colour::Foreground, Colour::Foreground);
+  EXPECT_EQ(ScreenPicture(screen).rows(0, 0, 9, 5),
+            "#########.\n"
+            "########..\n"
+            "######....\n"
+            "####......\n"
+            "##........\n"
+            "..........\n");
+}
+
+TEST(FloodFill, FillsTheWholeEmptyScreenAndStopsAtBorders) {
+  GraphicsScreen screen;
+  floodFill(screen, 300, 100, Colour::Foreground, Colour::Foreground);
+  EXPECT_EQ(ScreenPicture(screen).countSet(0, 0, 639, 199), 640 * 200);
+  for (int i = 8000; i < 8192; ++i) ASSERT_EQ(screen.buffer[i], 0);
+
+  GraphicsScreen walled;
+  drawLine(walled, 100, 0, 100, 199);
+  floodFill(walled, 300, 100, Colour::Foreground, Colour::Foreground);
+  EXPECT_EQ(ScreenPicture(walled).countSet(0, 0, 99, 199), 0);
+  EXPECT_EQ(ScreenPicture(walled).countSet(100, 0, 639, 199), 540 * 200);
+}
+
+TEST(FloodFill, StartOnTheBorderChangesNothing) {
+  GraphicsScreen screen;
+  drawBox(screen, 10, 10, 50, 50);
+  const GraphicsScreen before = screen;
+  floodFill(screen, 10, 30, Colour::Foreground, Colour::Foreground);
+  EXPECT_EQ(screen.buffer, before.buffer);
+}
+
+TEST(FloodFill, PaintOtherThanBorderTerminates) {
+  GraphicsScreen screen;
+  fillBox(screen, 0, 0, 639, 199, Colour::Foreground);
+  fillBox(screen, 20, 20, 40, 40, Colour::Background);
+  // Paint 0 bounded by colour 1 on an area already 0 leaves it as it is.
+  floodFill(screen, 30, 30, Colour::Background, Colour::Foreground);
+  EXPECT_EQ(ScreenPicture(screen).countSet(20, 20, 40, 40), 0);
+  // Paint 1 bounded by colour 0: the white area around the hole, not the hole.
+  GraphicsScreen other;
+  fillBox(other, 100, 100, 110, 110, Colour::Foreground);
+  floodFill(other, 105, 105, Colour::Foreground, Colour::Background);
+  EXPECT_EQ(ScreenPicture(other).countSet(0, 0, 639, 199), 121);
+}
+
+TEST(FloodFill, ComplexAreaMatchesAPixelByPixelFill) {
+  GraphicsScreen screen;
+  for (int i = 0; i < 40; ++i) drawLine(screen, (i * 37) % 640, (i * 53) % 200, (i * 91) % 640, (i * 17) % 200);
+  drawEllipse(screen, 320, 100, 90);
+  GraphicsScreen expected = screen;
+  // Reference: a plain four-way fill, one pixel at a time.
+  std::vector<std::pair<int, int>> stack{{321, 101}};
+  if (!expected.pixel(321, 101)) {
+    while (!stack.empty()) {
+      auto [x, y] = stack.back();
+      stack.pop_back();
+      if (!GraphicsScreen::onScreen(x, y) || expected.pixel(x, y)) continue;
+      expected.setPixel(x, y, Colour::Foreground);
+      stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+  }
+  floodFill(screen, 321, 101, Colour::Foreground, Colour::Foreground);
+  EXPECT_EQ(testing::describeDifference(expected, screen), "identical");
+}
+
+TEST(CaptureImage, SizesAndCapacity) {
+  GraphicsScreen screen;
+  EXPECT_EQ(captureImage(screen, 0, 0, 0, 199, 204).bytesNeeded(), 204u);
+  EXPECT_EQ(captureImage(screen, 96, 0, 639, 0, 204).bytesNeeded(), 72u);
+  EXPECT_EQ(captureImage(screen, 112, 36, 16, 4, 1556).bytesNeeded(), 433u);
+  try {
+    captureImage(screen, 0, 0, 0, 199, 203);
+    FAIL() << "a capture over capacity must be refused";
+  } catch (const ServiceError& failure) {
+    EXPECT_EQ(failure.number, 5);
+  }
+}
+
+TEST(CaptureImage, ShiftsTheFirstPixelIntoTheTopBit) {
+  GraphicsScreen screen;
+  drawLine(screen, 5, 3, 17, 3);
+  screen.setPixel(5, 4, Colour::Foreground);
+  const StampImage image = captureImage(screen, 5, 3, 17, 4, 100);
+  ASSERT_EQ(image.width, 13);
+  ASSERT_EQ(image.height, 2);
+  EXPECT_EQ(image.pixels, (std::vector<std::uint8_t>{0xFF, 0xF8, 0x80, 0x00}));
+}
+
+TEST(StampImage, LeavesNeighboursThatShareBytesAlone) {
+  GraphicsScreen screen;
+  fillBox(screen, 0, 0, 30, 12, Colour::Foreground);
+  GraphicsScreen blank;
+  fillBox(blank, 0, 0, 12, 8, Colour::Foreground);
+  const StampImage solid = captureImage(blank, 0, 0, 12, 8, 1556);
+  stampImage(screen, 5, 2, solid);
+  ScreenPicture picture(screen);
+  EXPECT_EQ(picture.countSet(0, 0, 4, 12), 5 * 13);     // left of x 5 unchanged
+  EXPECT_EQ(picture.countSet(18, 0, 30, 12), 13 * 13);  // right of x 17 unchanged
+  EXPECT_EQ(picture.countSet(5, 2, 17, 10), 0);         // the image inverted its rectangle
+  EXPECT_EQ(picture.countSet(5, 0, 17, 1), 26);
+  stampImage(screen, 5, 2, solid);
+  EXPECT_EQ(ScreenPicture(screen).countSet(0, 0, 30, 12), 31 * 13);
+}
+
+TEST(StampImage, TwiceRestoresAndOnBlankReproducesTheCapture) {
+  GraphicsScreen source;
+  for (int i = 0; i < 30; ++i) drawLine(source, i * 7, 0, 300 - i * 5, 120);
+  const StampImage image = captureImage(source, 13, 7, 109, 39, 1556);
+  GraphicsScreen screen;
+  for (int x : {0, 1, 7, 8, 99, 543}) {
+    GraphicsScreen target = source;
+    const GraphicsScreen before = target;
+    stampImage(target, x, 164, image);
+    stampImage(target, x, 164, image);
+    EXPECT_EQ(target.buffer, before.buffer) << "x " << x;
+    GraphicsScreen blank;
+    stampImage(blank, x, 20, image);
+    EXPECT_EQ(captureImage(blank, x, 20, x + 96, 52, 1556).pixels, image.pixels) << "x " << x;
+  }
+}
+
+TEST(StampImage, RefusesAnImageThatDoesNotFit) {
+  GraphicsScreen blank;
+  fillBox(blank, 0, 0, 96, 32, Colour::Foreground);
+  const StampImage symbol = captureImage(blank, 0, 0, 96, 32, 1556);
+  GraphicsScreen screen;
+  stampImage(screen, 543, 164, symbol);
+  EXPECT_TRUE(screen.pixel(639, 196));
+  GraphicsScreen untouched;
+  try {
+    stampImage(untouched, 544, 4, symbol);
+    FAIL() << "a stamp past the right edge must be refused";
+  } catch (const ServiceError& failure) {
+    EXPECT_EQ(failure.number, 5);
+  }
+  EXPECT_EQ(untouched.buffer, GraphicsScreen{}.buffer);
+}
+
+}  // namespace
+}  // namespace korvik
