@@ -1,0 +1,384 @@
+#include "host/window/window_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <thread>
+
+#include "host/window/console_io.h"
+#include "host/window/frame_layout.h"
+#include "host/window/key_mapping.h"
+#include "host/window/screenshot.h"
+#include "platform/machine.h"
+
+namespace korvik {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr const char* kTitle = "KORVIK";
+constexpr const char* kQuitQuestion = "Quit KORVIK? The drawing is not saved.";
+
+bool environmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL quietly runs on an offscreen or dummy driver when it finds no display;
+// a window nobody can see is no display at all.
+bool invisibleDriver(const char* driver) {
+  if (driver == nullptr) return true;
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const WindowOptions& options)
+    : options_(options),
+      start_(std::chrono::steady_clock::now()),
+      tones_(options.mute ? TonePlayer::Output::Muted : TonePlayer::Output::Audible),
+      frame_(kFramePixels, 0) {
+  openWindow();
+}
+
+WindowHost::~WindowHost() {
+  tones_.close();
+  closeWindow();
+}
+
+void WindowHost::openWindow() {
+#if defined(__unix__) && !defined(__APPLE__)
+  if (!environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY")) {
+    noDisplayReason_ = "no display to open a window on (DISPLAY is not set)";
+    return;
+  }
+#endif
+  // Under X without a GPU the accelerated paths load a software OpenGL stack
+  // of about a hundred megabytes to copy one small picture. The window's own
+  // framebuffer does the same job in a fraction of the memory and start-up
+  // time. Both hints give way to the user's environment, which keeps a GPU
+  // renderer within reach (SDL_RENDER_DRIVER=opengl, for instance).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    noDisplayReason_ = std::string("no display can be opened: ") + SDL_GetError();
+    return;
+  }
+  videoStarted_ = true;
+  if (invisibleDriver(SDL_GetCurrentVideoDriver())) {
+    noDisplayReason_ = "no display to open a window on";
+    closeWindow();
+    return;
+  }
+
+  SDL_Rect usable{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const PixelSize size = initialWindowSize(usable.w, usable.h);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
+  if (window_ == nullptr) {
+    noDisplayReason_ = std::string("the window cannot be opened: ") + SDL_GetError();
+    closeWindow();
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, kFrameWidth / 4, kFrameHeight / 2);
+
+  const bool rendererChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (rendererChosen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 kFrameWidth, kFrameHeight);
+  }
+  if (texture_ == nullptr) {
+    noDisplayReason_ = std::string("the window cannot be drawn: ") + SDL_GetError();
+    closeWindow();
+    return;
+  }
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_StartTextInput();
+}
+
+void WindowHost::closeWindow() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (videoStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+  }
+}
+
+double WindowHost::clockSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void WindowHost::sleepUntil(double seconds) {
+  if (window_ == nullptr) {
+    std::this_thread::sleep_until(start_ + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               std::chrono::duration<double>(seconds)));
+    return;
+  }
+  // Keys pressed meanwhile are collected in order; the window stays drawn.
+  while (clockSeconds() < seconds) {
+    const double left = seconds - clockSeconds();
+    SDL_Event event;
+    const int milliseconds = std::max(1, static_cast<int>(std::ceil(left * 1000)));
+    if (SDL_WaitEventTimeout(&event, milliseconds)) {
+      handleEvent(event);
+      drainEvents();
+    }
+  }
+}
+
+void WindowHost::startTone(int frequency, double seconds) {
+  tones_.start(frequency, seconds);
+}
+
+void WindowHost::stopTone() {
+  tones_.stop();
+}
+
+void WindowHost::writeConsole(std::string_view cp437Text) {
+  writeConsoleText(cp437Text);
+}
+
+void WindowHost::endProgram(const Display& /*display*/, ExitStatus status) {
+  // The platform has already put its closing newline on the terminal.
+  std::fflush(stdout);
+  tones_.close();
+  closeWindow();
+  throw ProgramEnded{status};
+}
+
+void WindowHost::endWithoutDisplay(const Display& /*display*/) {
+  std::fprintf(stderr, "korvik: %s\n", noDisplayReason_.c_str());
+  tones_.close();
+  throw ProgramEnded{ExitStatus::Failure};
+}
+
+KeyString WindowHost::pollKey(const Display& display) {
+  if (window_ == nullptr) {
+    // Without a display only the terminal's text before the first switch can
+    // be shown; a program that goes on to its own screens cannot run.
+    if (machine().displaySwitched || display.mode != DisplayMode::Text80) {
+      endWithoutDisplay(display);
+    }
+    return readConsoleKey();
+  }
+
+  drainEvents();
+  answerCloseRequest(display);
+  if (!keys_.empty()) return takeKey();
+
+  presentIfNeeded(display);
+  if (!emptyPollSeen_ || display.version != versionAtEmptyPoll_) {
+    // The screen keeps changing (the cycling title): one pass per frame.
+    emptyPollSeen_ = true;
+    versionAtEmptyPoll_ = display.version;
+    const double now = clockSeconds();
+    nextFrameAt_ = std::max(nextFrameAt_ + kFrameSeconds, now);
+    waitForEvents(display, Wait::UntilTime, nextFrameAt_);
+  } else {
+    // Nothing changed since the last empty answer: sleep until a key comes.
+    waitForEvents(display, Wait::UntilInput, kForever);
+  }
+  answerCloseRequest(display);
+  return keys_.empty() ? KeyString{} : takeKey();
+}
+
+KeyString WindowHost::takeKey() {
+  KeyString key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void WindowHost::drainEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void WindowHost::waitForEvents(const Display& display, Wait wait, double until) {
+  while (keys_.empty() && !closeRequested_) {
+    const double now = clockSeconds();
+    if (wait == Wait::UntilTime && now >= until) return;
+    double deadline = until;
+    if (displayBlinks(display)) deadline = std::min(deadline, nextBlinkChangeAfter(now));
+    SDL_Event event;
+    int got = 0;
+    if (deadline == kForever) {
+      got = SDL_WaitEvent(&event);
+    } else {
+      const int milliseconds = std::max(1, static_cast<int>(std::ceil((deadline - now) * 1000)));
+      got = SDL_WaitEventTimeout(&event, milliseconds);
+    }
+    if (got) {
+      handleEvent(event);
+      drainEvents();
+    }
+    // A blink step, an uncovered or resized window.
+    presentIfNeeded(display);
+  }
+}
+
+void WindowHost::handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      handleKeyDown(event.key);
+      break;
+    case SDL_KEYUP:
+      textOfKeyTaken_ = false;
+      break;
+    case SDL_TEXTINPUT:
+      if (textOfKeyTaken_) {
+        textOfKeyTaken_ = false;
+        break;
+      }
+      for (KeyString& key : keyStringsForText(event.text.text)) keys_.push_back(std::move(key));
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          redrawNeeded_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // The key releases go to another window: let go of held modifiers.
+          SDL_ResetKeyboard();
+          textOfKeyTaken_ = false;
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          closeRequested_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      framePresented_ = false;
+      break;
+    case SDL_QUIT:
+      closeRequested_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const Uint16 modifiers = key.keysym.mod;
+  switch (hostCommandFor(code, modifiers)) {
+    case HostCommand::ToggleFullscreen:
+      textOfKeyTaken_ = true;
+      if (!key.repeat) toggleFullscreen();
+      return;
+    case HostCommand::Screenshot:
+      textOfKeyTaken_ = true;
+      if (!key.repeat) takeScreenshot();
+      return;
+    case HostCommand::None:
+      break;
+  }
+  if (auto keyString = keyStringForKey(code, modifiers)) {
+    keys_.push_back(std::move(*keyString));
+    textOfKeyTaken_ = true;
+  } else {
+    textOfKeyTaken_ = false;
+  }
+}
+
+void WindowHost::answerCloseRequest(const Display& display) {
+  if (!closeRequested_) return;
+  closeRequested_ = false;
+  if (display.mode == DisplayMode::Graphics) {
+    enum Choice { kCancel = 0, kQuit = 1 };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kQuit, "Quit"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 window_,
+                                 kTitle,
+                                 kQuitQuestion,
+                                 2,
+                                 buttons,
+                                 nullptr};
+    int choice = kCancel;
+    // A box that cannot be shown leaves the user no other way out: quit.
+    if (SDL_ShowMessageBox(&box, &choice) == 0 && choice != kQuit) {
+      redrawNeeded_ = true;
+      return;
+    }
+  }
+  tones_.close();
+  closeWindow();
+  throw ProgramEnded{ExitStatus::Success};
+}
+
+void WindowHost::presentIfNeeded(const Display& display) {
+  if (window_ == nullptr) return;
+  const bool blinks = displayBlinks(display);
+  const BlinkPhase phase = blinks ? blinkPhaseAt(clockSeconds()) : BlinkPhase{};
+  const bool blinkStepped = phase.cursorOn != presentedPhase_.cursorOn ||
+                            phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
+  if (!framePresented_ || display.version != presentedVersion_ || blinkStepped) {
+    renderFrame(display, phase, frame_);
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * sizeof(std::uint32_t));
+    presentedVersion_ = display.version;
+    presentedPhase_ = phase;
+    framePresented_ = true;
+    redrawNeeded_ = true;
+  }
+  if (!redrawNeeded_) return;
+  if (!shown_) {
+    // Shown only now, with its first picture ready: the window is mapped once.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+  }
+  present();
+  redrawNeeded_ = false;
+}
+
+void WindowHost::present() {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  const PixelRect frame = frameRectFor(options_.scale, width, height);
+  const SDL_Rect target{frame.x, frame.y, frame.width, frame.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowHost::toggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redrawNeeded_ = true;
+}
+
+void WindowHost::takeScreenshot() {
+  if (!framePresented_) return;
+  std::string error;
+  std::error_code ignored;
+  const std::filesystem::path directory = std::filesystem::current_path(ignored);
+  if (!saveScreenshot(directory, frame_, error)) {
+    std::fprintf(stderr, "korvik: no screenshot: %s\n", error.c_str());
+  }
+}
+
+}  // namespace korvik

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/window/frame_render.h"
+#include "host/window/tone_player.h"
+#include "host/window/window_runner.h"
+#include "platform/host.h"
+
+namespace korvik {
+
+// The host of a program that runs on a desktop: the display in an SDL window,
+// keys from its keyboard, tones through SDL audio. Without a display it falls
+// back to the terminal it was started from, and says there is no colour display.
+class WindowHost final : public Host {
+ public:
+  explicit WindowHost(const WindowOptions& options);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  KeyString pollKey(const Display& display) override;
+  double clockSeconds() override;
+  void sleepUntil(double seconds) override;
+  void startTone(int frequency, double seconds) override;
+  void stopTone() override;
+  bool hasColourDisplay() override { return window_ != nullptr; }
+  void writeConsole(std::string_view cp437Text) override;
+  [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
+
+ private:
+  enum class Wait { UntilInput, UntilTime };
+
+  void openWindow();
+  void closeWindow();
+  [[noreturn]] void endWithoutDisplay(const Display& display);
+
+  void handleEvent(const SDL_Event& event);
+  void handleKeyDown(const SDL_KeyboardEvent& key);
+  void drainEvents();
+  // Waits for events until a key is waiting, the time has come, or (waiting
+  // for input) the screen needs drawing again.
+  void waitForEvents(const Display& display, Wait wait, double until);
+  void answerCloseRequest(const Display& display);
+
+  void presentIfNeeded(const Display& display);
+  void present();
+  void toggleFullscreen();
+  void takeScreenshot();
+  KeyString takeKey();
+
+  WindowOptions options_;
+  std::chrono::steady_clock::time_point start_;
+  std::string noDisplayReason_;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool shown_ = false;
+  TonePlayer tones_;
+
+  std::vector<std::uint32_t> frame_;
+  bool framePresented_ = false;
+  std::uint64_t presentedVersion_ = 0;
+  BlinkPhase presentedPhase_;
+  bool redrawNeeded_ = false;
+  std::uint64_t versionAtEmptyPoll_ = 0;
+  bool emptyPollSeen_ = false;
+  double nextFrameAt_ = 0;
+
+  std::deque<KeyString> keys_;
+  // The key press just handled was taken as a key string: the text input
+  // that the same press may bring is not typed a second time.
+  bool textOfKeyTaken_ = false;
+  bool closeRequested_ = false;
+};
+
+}  // namespace korvik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace korvik {
+
+// How the 640 x 200 picture fills its 4:3 frame: exactly 4:3, or with every
+// screen row the same whole number of window rows (the largest that fits).
+enum class ScaleMode { Aspect43, EvenRows };
+
+struct WindowOptions {
+  ScaleMode scale = ScaleMode::Aspect43;
+  bool fullscreen = false;
+  bool mute = false;
+};
+
+// "aspect" or "even"; nothing for any other word.
+std::optional<ScaleMode> parseScaleMode(std::string_view word);
+
+// Runs `program` with a window host attached (attachHost from platform/machine.h);
+// returns the exit status.
+int runInWindow(const WindowOptions& options, const std::function<void()>& program);
+
+}  // namespace korvik
