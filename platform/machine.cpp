@@ -29,3 +29,11 @@ void raiseServiceError(int number) {
 }
 
 }  // namespace korvik
+
+namespace korvik {
+
+Host::~Host() {
+  if (theMachine().host == this) theMachine().host = nullptr;
+}
+
+}  // namespace korvik

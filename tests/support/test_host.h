@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/machine.h"
+
+namespace korvik::testing {
+
+// A host for unit tests: keys from a queue, a virtual clock, and a record of
+// every trace line, tone and console write.
+class TestHost final : public Host {
+ public:
+  TestHost() { attachHost(*this); }
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
+
+  std::deque<KeyString> keys;
+  std::vector<std::string> events;
+  std::string console;
+  double clock = 0;
+  struct Tone {
+    int frequency;
+    double startsAt;
+    double seconds;
+  };
+  std::vector<Tone> tones;
+  bool colourDisplay = true;
+
+  KeyString pollKey(const Display&) override {
+    if (keys.empty()) return {};
+    KeyString key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  double clockSeconds() override { return clock; }
+  void sleepUntil(double seconds) override {
+    if (seconds > clock) clock = seconds;
+  }
+  void startTone(int frequency, double seconds) override { tones.push_back({frequency, clock, seconds}); }
+  void stopTone() override { events.push_back("stop tone"); }
+  bool hasColourDisplay() override { return colourDisplay; }
+  void writeConsole(std::string_view text) override { console += text; }
+  void trace(std::string_view event) override { events.emplace_back(event); }
+  [[noreturn]] void endProgram(const Display&, ExitStatus status) override { throw ProgramEnded{status}; }
+};
+
+}  // namespace korvik::testing

@@ -1,0 +1,204 @@
+// Text in cells: positions, the fit rule, control codes, newlines and the
+// scroll that keeps row 25 fixed.
+
+#include <gtest/gtest.h>
+
+#include "platform/font.h"
+#include "platform/screen_services.h"
+#include "platform/service_error.h"
+#include "platform/text_services.h"
+#include "support/screen_picture.h"
+#include "support/test_host.h"
+
+namespace korvik {
+namespace {
+
+using testing::ScreenPicture;
+using testing::TestHost;
+
+class GraphicsText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setGraphicsMode();
+    hideFunctionKeyLine();
+  }
+  std::pair<int, int> position() const {
+    return {machine().display.cursorRow, machine().display.cursorColumn};
+  }
+  ScreenPicture picture() const { return ScreenPicture(machine().display.graphics); }
+  TestHost host_;
+};
+
+TEST_F(GraphicsText, PrintingMovesThePosition) {
+  locateText(12, 31);
+  printText("FILE NAME:");
+  EXPECT_EQ(position(), std::make_pair(12, 41));
+  EXPECT_EQ(picture().textAt(12, 31, 10), "FILE NAME:");
+}
+
+TEST_F(GraphicsText, AStringThatDoesNotFitStartsOnTheNextRow) {
+  struct Case {
+    std::string text;
+    std::pair<int, int> firstCell;
+    std::pair<int, int> after;
+  } cases[] = {
+      {"ABCDEFGHI", {6, 1}, {6, 10}},  // 9 characters, 8 columns left
+      {"ABCDEFGH", {5, 73}, {6, 1}},   // fits exactly, then wraps
+  };
+  for (const Case& c : cases) {
+    clearScreen();
+    locateText(5, 73);
+    printText(c.text);
+    EXPECT_EQ(position(), c.after) << c.text;
+    EXPECT_EQ(picture().textAt(c.firstCell.first, c.firstCell.second, 1), "A") << c.text;
+  }
+}
+
+TEST_F(GraphicsText, GlyphsReplaceTheWholeCell) {
+  fillBox(0, 0, 639, 199, Colour::Foreground);
+  locateText(3, 2);
+  printText(" ");
+  EXPECT_EQ(picture().countSet(8, 16, 15, 23), 0);
+  EXPECT_EQ(picture().countSet(0, 16, 7, 23), 64);
+  EXPECT_EQ(picture().countSet(16, 16, 23, 23), 64);
+}
+
+TEST_F(GraphicsText, BackspaceSequenceOverwritesThePreviousCell) {
+  locateText(12, 41);
+  printText("AB");
+  printText(std::string{29, 4, 29});
+  EXPECT_EQ(position(), std::make_pair(12, 42));
+  EXPECT_TRUE(picture().cellShows(12, 42, 4));
+  EXPECT_TRUE(picture().cellShows(12, 41, 'A'));
+}
+
+TEST_F(GraphicsText, CursorMovementCodes) {
+  struct Case {
+    int row, column;
+    char code;
+    std::pair<int, int> after;
+  } cases[] = {
+      {1, 1, 29, {1, 1}},     // nothing before row 1, column 1
+      {4, 1, 29, {3, 80}},    // back onto the row above
+      {4, 80, 28, {5, 1}},    // forward past the last column
+      {4, 10, 28, {4, 11}},
+      {4, 10, 13, {5, 1}},
+      {4, 10, 10, {5, 1}},
+  };
+  for (const Case& c : cases) {
+    locateText(c.row, c.column);
+    printText(std::string(1, c.code));
+    EXPECT_EQ(position(), c.after) << "code " << int(c.code) << " at " << c.row << "," << c.column;
+  }
+}
+
+TEST_F(GraphicsText, NewlineOnRow24ScrollsRowsOneTo24AndKeepsRow25) {
+  locateText(1, 1);
+  printText("TOP");
+  locateText(24, 1);
+  printText("LAST");
+  locateText(25, 1);
+  printText("KEEP");
+  locateText(24, 70);
+  printText("", LineEnd::Newline);
+  EXPECT_EQ(position(), std::make_pair(24, 1));
+  EXPECT_EQ(picture().textAt(23, 1, 4), "LAST");
+  EXPECT_EQ(picture().countSet(0, 184, 639, 191), 0);
+  EXPECT_EQ(picture().textAt(25, 1, 4), "KEEP");
+  EXPECT_NE(picture().textAt(1, 1, 3), "TOP");
+}
+
+TEST_F(GraphicsText, PrintingPastRow24Scrolls) {
+  locateText(24, 75);
+  printText("ABCDEFGH");  // does not fit: newline first, which scrolls
+  EXPECT_EQ(picture().textAt(24, 1, 8), "ABCDEFGH");
+  EXPECT_EQ(position(), std::make_pair(24, 9));
+}
+
+TEST_F(GraphicsText, CodeSevenBeepsWithoutMoving) {
+  locateText(2, 5);
+  printText("\x07");
+  EXPECT_EQ(position(), std::make_pair(2, 5));
+  EXPECT_EQ(host_.events.back(), "beep");
+}
+
+TEST_F(GraphicsText, CodeTwelveClearsTheScreen) {
+  fillBox(0, 0, 639, 199, Colour::Foreground);
+  locateText(9, 9);
+  printText("\x0c");
+  EXPECT_EQ(position(), std::make_pair(1, 1));
+  EXPECT_EQ(picture().countSet(0, 0, 639, 199), 0);
+}
+
+TEST_F(GraphicsText, PrintNumberHasASignPositionAndATrailingBlank) {
+  fillBox(0, 0, 639, 199, Colour::Foreground);
+  locateText(1, 1);
+  printNumber(53);
+  EXPECT_EQ(position(), std::make_pair(1, 5));
+  EXPECT_EQ(picture().textAt(1, 1, 4), " 53 ");
+  printNumber(-7);
+  EXPECT_EQ(picture().textAt(1, 5, 3), "-7 ");
+}
+
+TEST_F(GraphicsText, LocateOutOfRangeIsErrorFiveAndChangesNothing) {
+  locateText(7, 7);
+  for (auto [row, column] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
+    try {
+      locateText(row, column);
+      FAIL() << row << "," << column;
+    } catch (const ServiceError& failure) {
+      EXPECT_EQ(failure.number, 5);
+    }
+    EXPECT_EQ(position(), std::make_pair(7, 7));
+  }
+}
+
+TEST_F(GraphicsText, SetTextColourOnTheGraphicsScreenIsErrorFive) {
+  EXPECT_THROW(setTextColour(3), ServiceError);
+}
+
+TEST(TextScreen, FunctionKeyLineGuardsRow25UntilHidden) {
+  TestHost host;
+  setTextMode40();
+  EXPECT_THROW(locateText(25, 1), ServiceError);
+  hideFunctionKeyLine();
+  locateText(25, 40);
+  EXPECT_EQ(machine().display.cursorRow, 25);
+  EXPECT_THROW(locateText(1, 41), ServiceError);
+}
+
+TEST(TextScreen, CellsTakeTheTextColour) {
+  TestHost host;
+  setTextMode40();
+  hideFunctionKeyLine();
+  setTextColour(14);
+  locateText(23, 10);
+  printText("press", LineEnd::Newline);
+  EXPECT_EQ(machine().display.cell(23, 10).code, 'p');
+  EXPECT_EQ(machine().display.cell(23, 10).colour, 14);
+  EXPECT_EQ(machine().display.cursorRow, 24);
+  EXPECT_EQ(machine().display.cursorColumn, 1);
+  EXPECT_TRUE(host.events.front() == "mode text40");
+}
+
+TEST(TextScreen, TextBeforeTheFirstSwitchAlsoGoesToTheTerminal) {
+  TestHost host;
+  printText("HELLO", LineEnd::Newline);
+  setTextMode80();
+  printText("LATER", LineEnd::Newline);
+  EXPECT_EQ(host.console, "HELLO\n");
+}
+
+TEST(Font, IsTheCodePage437Set) {
+  // A few glyphs whose shape is certain: the blank, the full block, and the
+  // letters' bounding rows.
+  EXPECT_EQ(glyphFor(' '), (Glyph{0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(glyphFor(219), (Glyph{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(glyphFor('A')[7], 0);
+  EXPECT_NE(glyphFor('A')[0], 0);
+  EXPECT_NE(glyphFor(4), glyphFor(' '));   // the diamond of the entry field
+  EXPECT_NE(glyphFor(201), glyphFor(187));  // double-line corners
+}
+
+}  // namespace
+}  // namespace korvik
