@@ -190,6 +190,15 @@ void writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
   }
 }
 
+// Makes the new name last through a power cut. The picture is complete and in
+// place already, so a host that cannot do this costs nothing but that.
+void syncDirectory(const fs::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
 mode_t modeForNewFile() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -382,6 +391,7 @@ void saveScreenImage(std::string_view fileName) {
   if (const int fault = takeDiskFault(DiskOperation::Rename)) raiseHostFailure(fault);
   if (::rename(file.path().c_str(), target.c_str()) != 0) raiseHostFailure(errno);
   file.keep();
+  syncDirectory(directory);
 }
 
 void loadScreenImage(std::string_view fileName) {
