@@ -64,11 +64,13 @@ void drive() {
 
 int main(int argc, char** argv) {
   korvik::HeadlessOptions options;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  // Takes the runner's own options; --headless is implied.
+  for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name == "--keys") options.keysPath = argv[i + 1];
-    if (name == "--dump") options.dumpPath = argv[i + 1];
-    if (name == "--trace") options.tracePath = argv[i + 1];
+    const bool hasValue = i + 1 < argc;
+    if (name == "--keys" && hasValue) options.keysPath = argv[++i];
+    if (name == "--dump" && hasValue) options.dumpPath = argv[++i];
+    if (name == "--trace" && hasValue) options.tracePath = argv[++i];
   }
   if (options.keysPath.empty()) {
     std::cerr << "usage: korvik_service_driver --keys FILE [--dump FILE] [--trace FILE]\n";

@@ -1,0 +1,66 @@
+// The headless runner's keyboard: every character of the script is the key
+// that types it; named keys in angle brackets.
+
+#include <gtest/gtest.h>
+
+#include "host/headless/key_script.h"
+
+namespace korvik {
+namespace {
+
+KeyString extended(int scan) { return KeyString{'\0', static_cast<char>(scan)}; }
+
+std::vector<KeyString> keysOf(const KeyScript& script) {
+  std::vector<KeyString> keys;
+  for (const ScriptEvent& event : script.events) {
+    if (const auto* key = std::get_if<ScriptKey>(&event)) keys.push_back(key->key);
+  }
+  return keys;
+}
+
+TEST(KeyScript, NamedKeys) {
+  struct Case {
+    const char* text;
+    KeyString key;
+  } cases[] = {
+      {"<UP>", extended(72)},   {"<DOWN>", extended(80)}, {"<LEFT>", extended(75)},
+      {"<RIGHT>", extended(77)}, {"<ENTER>", "\r"},        {"<BS>", "\b"},
+      {"<ESC>", "\x1b"},         {"<TAB>", "\t"},          {"<F1>", extended(59)},
+      {"<F10>", extended(68)},   {"<BREAK>", "\x03"},      {"<LT>", "<"},
+      {"<CHR:4>", "\x04"},       {"<CHR:255>", "\xff"},    {"<EXT:50>", extended(50)},
+      {"é", "\x82"},             {"░", "\xb0"},            {"M", "M"},
+  };
+  for (const Case& c : cases) {
+    const KeyScript script = parseKeyScript(c.text);
+    ASSERT_TRUE(script.errors.empty()) << c.text;
+    EXPECT_EQ(keysOf(script), std::vector<KeyString>{c.key}) << c.text;
+  }
+}
+
+TEST(KeyScript, LineBreaksAreIgnoredAndOrderIsKept) {
+  const KeyScript script = parseKeyScript("ab\n<ENTER>\r\nc<IDLE><SNAP:/tmp/x.pic>d");
+  ASSERT_TRUE(script.errors.empty());
+  ASSERT_EQ(script.events.size(), 7u);
+  EXPECT_EQ(keysOf(script), (std::vector<KeyString>{"a", "b", "\r", "c", "d"}));
+  EXPECT_TRUE(std::holds_alternative<ScriptIdle>(script.events[4]));
+  EXPECT_EQ(std::get<ScriptSnapshot>(script.events[5]).path, "/tmp/x.pic");
+}
+
+TEST(KeyScript, ErrorsNameLineAndColumn) {
+  struct Case {
+    const char* text;
+    int line, column;
+  } cases[] = {
+      {"ab\nc<NOPE>", 2, 2},  {"<CHR:0>", 1, 1},  {"<CHR:256>", 1, 1},
+      {"xy<UP", 1, 3},        {"€", 1, 1},        {"a\n\nb<EXT:x>", 3, 2},
+  };
+  for (const Case& c : cases) {
+    const KeyScript script = parseKeyScript(c.text);
+    ASSERT_EQ(script.errors.size(), 1u) << c.text;
+    EXPECT_EQ(script.errors[0].line, c.line) << c.text;
+    EXPECT_EQ(script.errors[0].column, c.column) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace korvik
