@@ -1,0 +1,171 @@
+// The raster operations against the cheapest thing a screen can take: a memset
+// of the whole 16,384-byte buffer, measured in the same run. Each benchmark
+// reports `x_memset`, its time per operation over that baseline, beside the
+// target it should meet.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/graphics_screen.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "platform/screen_services.h"
+#include "platform/stamp_image.h"
+#include "platform/text_services.h"
+
+namespace korvik {
+namespace {
+
+// CPU time of this thread: the machine is shared, and wall time would charge
+// each figure with whatever else happened to run.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double secondsSince(double start) {
+  return cpuSeconds() - start;
+}
+
+void memsetScreen(GraphicsScreen& screen, int value) {
+  benchmark::DoNotOptimize(screen.buffer.data());
+  std::memset(screen.buffer.data(), value, screen.buffer.size());
+  benchmark::ClobberMemory();
+}
+
+// Seconds for one memset of the buffer: the best of several batches, so that a
+// stray interruption does not flatter every ratio.
+double memsetSeconds() {
+  static const double seconds = [] {
+    GraphicsScreen screen;
+    constexpr int kRepetitions = 20000;
+    double best = 1e9;
+    for (int batch = 0; batch < 7; ++batch) {
+      const double start = cpuSeconds();
+      for (int i = 0; i < kRepetitions; ++i) memsetScreen(screen, i & 0xFF);
+      best = std::min(best, secondsSince(start) / kRepetitions);
+    }
+    return best;
+  }();
+  return seconds;
+}
+
+void report(benchmark::State& state, double totalSeconds, double target) {
+  const double perOperation = totalSeconds / static_cast<double>(state.iterations());
+  state.counters["x_memset"] = perOperation / memsetSeconds();
+  state.counters["target"] = target;
+}
+
+// A host that is never asked for anything but the clock and the trace.
+class QuietHost : public Host {
+ public:
+  KeyString pollKey(const Display&) override { return {}; }
+  double clockSeconds() override { return 0; }
+  void sleepUntil(double) override {}
+  void startTone(int, double) override {}
+  void stopTone() override {}
+  bool hasColourDisplay() override { return true; }
+  [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
+    throw ProgramEnded{status};
+  }
+};
+
+void BM_MemsetBaseline(benchmark::State& state) {
+  GraphicsScreen screen;
+  int value = 0;
+  const double start = cpuSeconds();
+  for (auto _ : state) memsetScreen(screen, ++value & 0xFF);
+  report(state, secondsSince(start), 1.0);
+}
+BENCHMARK(BM_MemsetBaseline);
+
+void BM_FillBoxWholeScreen(benchmark::State& state) {
+  GraphicsScreen screen;
+  int flip = 0;
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    fillBox(screen, 0, 0, 639, 199, (++flip & 1) ? Colour::Foreground : Colour::Background);
+    benchmark::ClobberMemory();
+  }
+  report(state, secondsSince(start), 2.0);
+}
+BENCHMARK(BM_FillBoxWholeScreen);
+
+void BM_CaptureWholeScreen(benchmark::State& state) {
+  GraphicsScreen screen;
+  drawLine(screen, 0, 0, 639, 199);
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    StampImage image = captureImage(screen, 0, 0, 639, 199, 1 << 20);
+    benchmark::DoNotOptimize(image.pixels.data());
+  }
+  report(state, secondsSince(start), 3.0);
+}
+BENCHMARK(BM_CaptureWholeScreen);
+
+void BM_Stamp97x33Unaligned(benchmark::State& state) {
+  GraphicsScreen screen;
+  drawBox(screen, 10, 10, 106, 42);
+  drawLine(screen, 10, 10, 106, 42);
+  const StampImage image = captureImage(screen, 10, 10, 106, 42, 1 << 20);
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    stampImage(screen, 203, 77, image);
+    benchmark::ClobberMemory();
+  }
+  report(state, secondsSince(start), 1.0);
+}
+BENCHMARK(BM_Stamp97x33Unaligned);
+
+void BM_DrawLineDiagonal(benchmark::State& state) {
+  GraphicsScreen screen;
+  int flip = 0;
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    drawLine(screen, 0, 0, 639, 199, (++flip & 1) ? Colour::Foreground : Colour::Background);
+    benchmark::ClobberMemory();
+  }
+  report(state, secondsSince(start), 1.0);
+}
+BENCHMARK(BM_DrawLineDiagonal);
+
+void BM_PrintText80Columns(benchmark::State& state) {
+  QuietHost host;
+  attachHost(host);
+  setGraphicsMode();
+  // A full row: 80 characters at column 1 fit exactly, so nothing wraps.
+  std::string text;
+  for (int i = 0; i < 80; ++i) text += static_cast<char>('A' + i % 26);
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    locateText(1, 1);
+    printText(text);
+  }
+  report(state, secondsSince(start), 2.0);
+}
+BENCHMARK(BM_PrintText80Columns);
+
+// Each fill needs the empty screen again; the clearing is left out of the time.
+void BM_FloodFillEmptyScreen(benchmark::State& state) {
+  GraphicsScreen screen;
+  double filling = 0;
+  for (auto _ : state) {
+    screen.clear();
+    benchmark::ClobberMemory();
+    const double start = cpuSeconds();
+    floodFill(screen, 320, 100, Colour::Foreground, Colour::Foreground);
+    benchmark::ClobberMemory();
+    filling += secondsSince(start);
+  }
+  report(state, filling, 50.0);
+}
+BENCHMARK(BM_FloodFillEmptyScreen);
+
+}  // namespace
+}  // namespace korvik
