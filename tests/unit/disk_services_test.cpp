@@ -413,6 +413,22 @@ TEST_F(ListingTest, NamesWithoutExtensionShowABlankForTheDot) {
   EXPECT_EQ(textRow(1), "README      " + std::string(68, ' '));
 }
 
+TEST_F(ListingTest, FortyColumnScreenTakesThreeNamesARow) {
+  setTextMode40();
+  listFiles("*.PIC");
+  const auto cellText = [](int row) {
+    std::string text;
+    for (int column = 1; column <= 40; ++column) {
+      text += static_cast<char>(machine().display.cell(row, column).code);
+    }
+    return text;
+  };
+  EXPECT_EQ(cellText(1), "A       .PIC bb      .PIC CHART   .PIC  ");
+  EXPECT_EQ(cellText(2), "D1      .PIC EEEEEEEE.PIC F       .PIC  ");
+  EXPECT_EQ(machine().display.cursorRow, 3);
+  EXPECT_EQ(machine().display.cursorColumn, 1);
+}
+
 TEST_F(ListingTest, NoMatchIs53AndPrintsNothing) {
   EXPECT_EQ(errorOf([] { listFiles("*.XYZ"); }), 53);
   EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](auto b) { return b == 0; }));
