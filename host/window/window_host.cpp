@@ -64,6 +64,9 @@ void WindowHost::openWindow() {
   // renderer within reach (SDL_RENDER_DRIVER=opengl, for instance).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Ctrl+C on the terminal and a plain kill end the process as usual; only
+  // closing the window asks about the drawing.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     noDisplayReason_ = std::string("no display can be opened: ") + SDL_GetError();
     return;
@@ -102,6 +105,9 @@ void WindowHost::openWindow() {
     return;
   }
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_RendererInfo info{};
+  softwareRenderer_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StartTextInput();
 }
 
@@ -252,6 +258,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
           redrawNeeded_ = true;
+          barsNeeded_ = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // The key releases go to another window: let go of held modifiers.
@@ -268,6 +275,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       framePresented_ = false;
+      barsNeeded_ = true;
       break;
     case SDL_QUIT:
       closeRequested_ = true;
@@ -358,8 +366,15 @@ void WindowHost::present() {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
   const PixelRect frame = frameRectFor(options_.scale, width, height);
   const SDL_Rect target{frame.x, frame.y, frame.width, frame.height};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The software renderer draws straight into the window's own framebuffer,
+  // which keeps its pixels from one frame to the next: the black bars need
+  // painting only after the window changed. Other renderers start each frame
+  // afresh.
+  if (barsNeeded_ || !softwareRenderer_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    barsNeeded_ = false;
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
 }
@@ -369,6 +384,7 @@ void WindowHost::toggleFullscreen() {
                           SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   redrawNeeded_ = true;
+  barsNeeded_ = true;
 }
 
 void WindowHost::takeScreenshot() {

@@ -62,6 +62,8 @@ class WindowHost final : public Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool shown_ = false;
+  bool softwareRenderer_ = false;
+  bool barsNeeded_ = true;
   TonePlayer tones_;
 
   std::vector<std::uint32_t> frame_;

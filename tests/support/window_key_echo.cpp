@@ -1,0 +1,84 @@
+// Runs in the real window: shows a test picture on the graphics screen and
+// writes every key string it polls to a file, one line of character codes
+// each ("0 72" for Up), until Esc. Window tests drive it with xdotool.
+//
+//   window_key_echo KEYS_FILE [--scale aspect|even] [--times TIMES_FILE]
+//
+// The picture: the top-left and bottom-right quarters of the 640 x 200 screen
+// white, the other two black, so that a screenshot shows where the frame lies
+// and at which shape. With --times, each key's arrival is written to
+// TIMES_FILE as nanoseconds of the system clock, for latency measurements.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "host/window/window_runner.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "platform/screen_services.h"
+
+namespace {
+
+std::string describe(const korvik::KeyString& key) {
+  std::string line;
+  for (const char c : key) {
+    if (!line.empty()) line += ' ';
+    line += std::to_string(static_cast<unsigned char>(c));
+  }
+  return line;
+}
+
+long long nowNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: window_key_echo KEYS_FILE [--scale aspect|even] [--times TIMES_FILE]\n";
+    return 2;
+  }
+  const std::string keysPath = argv[1];
+  std::string timesPath;
+  korvik::WindowOptions options;
+  options.mute = true;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--scale") {
+      const auto mode = korvik::parseScaleMode(argv[i + 1]);
+      if (!mode) {
+        std::cerr << "window_key_echo: unknown scale " << argv[i + 1] << '\n';
+        return 2;
+      }
+      options.scale = *mode;
+    } else if (option == "--times") {
+      timesPath = argv[i + 1];
+    }
+  }
+
+  return korvik::runInWindow(options, [&] {
+    std::ofstream keys(keysPath);
+    std::ofstream times;
+    if (!timesPath.empty()) times.open(timesPath);
+    korvik::setGraphicsMode();
+    korvik::fillBox(0, 0, 319, 99, korvik::Colour::Foreground);
+    korvik::fillBox(320, 100, 639, 199, korvik::Colour::Foreground);
+    for (;;) {
+      const korvik::KeyString key = korvik::pollKey();
+      if (key.empty()) continue;
+      if (times.is_open()) times << nowNanoseconds() << std::endl;
+      keys << describe(key) << std::endl;
+      // Each key flips a small block in the black top-right quarter, so the
+      // screen changes with every key as it does in the editor.
+      korvik::fillBox(600, 10, 629, 19,
+                      (key.size() & 1) ? korvik::Colour::Foreground : korvik::Colour::Background);
+      if (key == "\x1b") korvik::endProgram(korvik::ExitStatus::Success);
+    }
+  });
+}
