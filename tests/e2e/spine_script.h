@@ -5,6 +5,7 @@
 // combined by exclusive-or the way the editor stamps them.
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,15 @@ namespace korvik::spine {
 // The key that ends the title screen.
 inline constexpr std::string_view kPastTitle = "<ENTER>";
 
-// The arrow starts at (64, 84); each cursor key moves it by 8 pixels.
+// The arrow starts at (64, 84); each cursor key moves it by 8 pixels, so it
+// only ever stands at x 8, 16, ..., 616 and y 4, 12, ..., 188.
 class Arrow {
  public:
   std::string to(int x, int y) {
+    if (x % 8 != 0 || y % 8 != 4 || x < 8 || x > 616 || y < 4 || y > 188) {
+      throw std::invalid_argument("the arrow never stands at (" + std::to_string(x) + ", " +
+                                  std::to_string(y) + ")");
+    }
     std::string keys;
     for (; x_ < x; x_ += 8) keys += "<RIGHT>";
     for (; x_ > x; x_ -= 8) keys += "<LEFT>";
