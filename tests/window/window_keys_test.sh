@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: keys sent with xdotool reach the program as the
+# right key strings, and screenshots show the test picture in its 4:3 frame.
+# Arguments: the korvik binary (unused here), the build directory.
+set -euo pipefail
+
+build="$(cd "${2:?usage: window_keys_test.sh KORVIK BUILD_DIR}" && pwd)"
+echo_program="$build/tests/window_key_echo"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 0
+fi
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+for tool in xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
+done
+[ -x "$echo_program" ] || fail "$echo_program is not built"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+# Xvfb picks a free display itself and tells its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+expect_pixel() {  # picture x y colour what
+  local got
+  got="$(pixel "$1" "$2" "$3")"
+  [ "$got" = "$4" ] || fail "$1 at ($2,$3) is $got, expected $4: $5"
+}
+
+# Starts the echo program and waits for its window; sets win, X, Y, WIDTH, HEIGHT.
+start_echo() {
+  "$echo_program" "$@" >"$work/echo.log" 2>&1 &
+  echo_pid=$!
+  pids+=("$echo_pid")
+  win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
+    fail "no window appeared: $(cat "$work/echo.log")"
+  xdotool windowfocus --sync "$win"
+  sleep 0.2
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+
+resize() {  # width height
+  xdotool windowsize --sync "$win" "$1" "$2"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fail "window is ${WIDTH}x$HEIGHT, not $1x$2"
+}
+
+# The picture: top-left and bottom-right quarters of the screen white. Checks
+# it in the frame at (fx, fy), fw x fh of the screenshot.
+expect_quarters() {  # shot fx fy fw fh
+  local shot=$1 fx=$2 fy=$3 fw=$4 fh=$5
+  local midx=$((fx + fw / 2)) midy=$((fy + fh / 2))
+  expect_pixel "$shot" $((fx + 1)) $((fy + 1)) FFFFFF "top-left corner of the frame"
+  expect_pixel "$shot" $((fx + fw - 2)) $((fy + fh - 2)) FFFFFF "bottom-right corner of the frame"
+  expect_pixel "$shot" $((midx - 3)) $((fy + 3)) FFFFFF "left of the middle column"
+  expect_pixel "$shot" $((midx + 3)) $((fy + 3)) 000000 "right of the middle column"
+  expect_pixel "$shot" $((fx + 3)) $((midy - 3)) FFFFFF "above the middle row"
+  expect_pixel "$shot" $((fx + 3)) $((midy + 3)) 000000 "below the middle row"
+  expect_pixel "$shot" $((fx + fw - 3)) $((midy + 3)) FFFFFF "bottom-right quarter"
+  expect_pixel "$shot" $((fx + 3)) $((fy + fh - 3)) 000000 "bottom-left quarter"
+}
+
+# --- The picture at 4:3 -------------------------------------------------------
+start_echo keys.txt
+# On a 1280 x 1024 screen the window opens at 1067 x 800: four window rows a
+# screen row, 4:3.
+[ "$WIDTH" = 1067 ] && [ "$HEIGHT" = 800 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+import -window root shot1.png
+expect_quarters shot1.png "$X" "$Y" 1067 800
+
+# Wider than 4:3: a 667 x 500 frame between black bars.
+resize 1000 500
+import -window root shot2.png
+expect_quarters shot2.png $((X + 166)) "$Y" 667 500
+expect_pixel shot2.png $((X + 160)) $((Y + 10)) 000000 "left bar"
+expect_pixel shot2.png $((X + 840)) $((Y + 490)) 000000 "right bar"
+
+# Taller than 4:3: an 800 x 600 frame with bars above and below.
+resize 800 800
+import -window root shot3.png
+expect_quarters shot3.png "$X" $((Y + 100)) 800 600
+expect_pixel shot3.png $((X + 10)) $((Y + 95)) 000000 "top bar"
+expect_pixel shot3.png $((X + 790)) $((Y + 705)) 000000 "bottom bar"
+
+# --- The keys -----------------------------------------------------------------
+xdotool key --delay 30 Up Down Left Right Return KP_Enter a shift+b 2 alt+m alt+x ctrl+a \
+  ctrl+Pause F1 F10 Home End Prior Next Insert Delete BackSpace Tab F12 alt+Return
+xdotool key alt+Return
+# The keypad by key code (80 8, 88 2, 83 4, 85 6, 79 7), so that xdotool does
+# not switch Num Lock by itself: first with Num Lock off, then on, then off.
+xdotool key --delay 30 80 88 83 85 79
+xdotool key Num_Lock
+xdotool key --delay 30 80 88 83 85
+xdotool key Num_Lock
+xdotool key 80
+xdotool type --delay 30 'é€x'
+xdotool key Escape
+
+status=0
+wait "$echo_pid" || status=$?
+[ "$status" = 0 ] || fail "the echo program ended with $status: $(cat "$work/echo.log")"
+
+cat >expected.txt <<'KEYS'
+0 72
+0 80
+0 75
+0 77
+13
+13
+97
+66
+50
+0 50
+0 45
+1
+3
+0 59
+0 68
+0 71
+0 79
+0 73
+0 81
+0 82
+0 83
+8
+9
+0 72
+0 80
+0 75
+0 77
+0 71
+56
+50
+52
+54
+0 72
+130
+120
+27
+KEYS
+diff -u expected.txt keys.txt || fail "the keys differ (- expected, + polled)"
+
+# F12 wrote a 640 x 480 screenshot with every screen row shown 2.4 times.
+[ -f korvik000.png ] || fail "F12 wrote no korvik000.png"
+[ "$(identify -format '%wx%h' korvik000.png)" = 640x480 ] || fail "screenshot is not 640x480"
+expect_pixel korvik000.png 10 10 FFFFFF "screenshot top-left quarter"
+expect_pixel korvik000.png 10 239 FFFFFF "screenshot row 239 is screen row 99"
+expect_pixel korvik000.png 10 240 000000 "screenshot row 240 is screen row 100"
+expect_pixel korvik000.png 319 470 000000 "screenshot bottom-left quarter"
+expect_pixel korvik000.png 320 470 FFFFFF "screenshot bottom-right quarter"
+[ ! -e korvik001.png ] || fail "F12 wrote more than one screenshot"
+
+# --- Even rows ------------------------------------------------------------------
+start_echo keys2.txt --scale even
+resize 1000 500
+import -window root shot4.png
+# Two window rows a screen row: 533 x 400, centred.
+expect_quarters shot4.png $((X + 233)) $((Y + 50)) 533 400
+expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
+expect_pixel shot4.png $((X + 228)) $((Y + 60)) 000000 "bar left of the even-row frame"
+xdotool key Escape
+wait "$echo_pid" || fail "the echo program (even rows) failed"
+[ "$(cat keys2.txt)" = 27 ] || fail "even-row run polled: $(cat keys2.txt)"
+
+echo "PASS: window keys, frame shapes and screenshot"
