@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# In the window, korvik opens with the colour title screen and, after a key,
+# shows the palette, the menu and the arrow cursor. F12 takes the screenshots
+# (korvik000.png, korvik001.png in the current directory) that are checked.
+#
+# Usage: editor_start_test.sh KORVIK_BINARY BUILD_DIR
+set -euo pipefail
+
+korvik=$(realpath "$1")
+
+# Under a display of its own, so that the test never touches a real one.
+if [[ -z "${KORVIK_TEST_XVFB:-}" ]]; then
+  export KORVIK_TEST_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+korvik_pid=""
+cleanup() {
+  if [[ -n "$korvik_pid" ]]; then kill "$korvik_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cd "$work"
+SDL_AUDIODRIVER=dummy "$korvik" --mute --scale aspect 2>"$work/stderr.txt" &
+korvik_pid=$!
+
+window=$(timeout 30 xdotool search --sync --name '^KORVIK$' | head -n 1) ||
+  fail "no KORVIK window appeared: $(cat "$work/stderr.txt")"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# Waits until the screenshot with this number has been written.
+shoot() {
+  local file
+  file=$(printf 'korvik%03d.png' "$1")
+  sleep 1
+  xdotool key F12
+  for _ in $(seq 1 100); do
+    [[ -s "$file" ]] && return 0
+    sleep 0.1
+  done
+  fail "no screenshot $file: $(cat "$work/stderr.txt")"
+}
+
+# The brightness (0-255) of a screenshot pixel. Screenshots are 640 x 480: a
+# screen row y covers rows from 2.4 y on.
+brightness() {
+  convert "$1" -colorspace Gray -format "%[fx:round(255*p{$2,$3})]" info:
+}
+
+bright() { (($(brightness "$1" "$2" "$3") >= 128)) || fail "$1: ($2,$3) is not lit ($4)"; }
+dark() { (($(brightness "$1" "$2" "$3") < 64)) || fail "$1: ($2,$3) is lit ($4)"; }
+
+shoot 0
+title=korvik000.png
+[[ $(identify -format '%wx%h' "$title") == 640x480 ]] || fail "title screenshot is not 640 x 480"
+# Colours: the banner, the red box and the yellow prompt are not shades of grey.
+colours=$(convert "$title" -colorspace HSL -channel G -separate -format '%[fx:maxima]' info:)
+awk -v s="$colours" 'BEGIN { exit !(s > 0.5) }' || fail "the title screen shows no colour"
+
+xdotool key Return
+shoot 1
+editor=korvik001.png
+# The PROC icon, a solid box from (4,4) to (36,16).
+bright "$editor" 20 24 "inside the PROC icon"
+# The line between the palette columns, x 40, and the menu frame's left edge.
+bright "$editor" 40 120 "the palette's middle line"
+bright "$editor" 0 300 "the menu frame"
+# The arrow's tip at (64,84) and a pixel of its triangle, (66,85).
+bright "$editor" 64 202 "the arrow's tip"
+bright "$editor" 66 205 "the arrow's head"
+# The eraser cell beside the arrow, and the empty drawing area.
+dark "$editor" 50 230 "the eraser cell"
+dark "$editor" 320 240 "the drawing area"
+dark "$editor" 600 20 "the drawing area"
+# The word SAVE on text row 15 (y 112 to 119), columns 3 to 6.
+lit=$(convert "$editor" -crop 32x19+16+269 -colorspace Gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:)
+((lit > 60)) || fail "the menu word SAVE is missing ($lit lit pixels)"
+
+echo "PASS: title screen in colour, then palette, menu and arrow"
