@@ -212,16 +212,17 @@ INSTANTIATE_TEST_SUITE_P(
                   80,
                   271,
                   {118, 119, 159, 160}},
-        // Labels at x 448 to 639 on pixel rows 152-159 and 184-191; the last
-        // cell is wiped from x 535 to the right edge and from y 159 down.
+        // Labels at x 448 to 639 on pixel rows 152-159 and 176-183 (row 24
+        // is left alone: a label ending in its last column may scroll); the
+        // last cell is wiped from x 535 to the right edge and from y 159 down.
         EraseCase{"LastCell",
-                  {{448, 156}, {448, 188}},
-                  {600, 180},
+                  {{448, 156}, {448, 180}},
+                  {600, 172},
                   {std::string(192, '#'), std::string(87, '#') + std::string(105, '.'),
                    std::string(87, '#') + std::string(105, '.')},
                   448,
                   639,
-                  {158, 159, 191}}),
+                  {158, 159, 183}}),
     [](const ::testing::TestParamInfo<EraseCase>& info) { return info.param.name; });
 
 }  // namespace
