@@ -1,0 +1,153 @@
+// The error handler's three ways out: a message in the box and back to the
+// command, the silent pass over a missing side picture, and the fatal report.
+// Most of them cannot be provoked from the keyboard, so they are driven here
+// directly.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/error_reporting.h"
+#include "platform/machine.h"
+#include "platform/screen_services.h"
+#include "platform/text_services.h"
+#include "support/screen_picture.h"
+
+namespace korvik {
+namespace {
+
+using testing::ScreenPicture;
+
+// Hands out keys and keeps the screen as it was each time one was taken, so
+// the box can be seen while the handler waits.
+class WaitingHost final : public Host {
+ public:
+  WaitingHost() { attachHost(*this); }
+  WaitingHost(const WaitingHost&) = delete;
+  WaitingHost& operator=(const WaitingHost&) = delete;
+
+  std::deque<KeyString> keys;
+  std::vector<GraphicsScreen> screensAtKeys;
+
+  KeyString pollKey(const Display& display) override {
+    // A wait with no key left would spin for ever; end the run instead.
+    if (keys.empty()) throw ProgramEnded{ExitStatus::Success};
+    screensAtKeys.push_back(display.graphics);
+    KeyString key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  double clockSeconds() override { return 0; }
+  void sleepUntil(double) override {}
+  void startTone(int, double) override {}
+  void stopTone() override {}
+  bool hasColourDisplay() override { return true; }
+  [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
+    throw ProgramEnded{status};
+  }
+};
+
+class ErrorReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hideFunctionKeyLine();
+    setGraphicsMode();
+    // Something under the box that must come back: a checkerboard of boxes.
+    for (int x = 224; x < 500; x += 6) fillBox(x, 76, x + 2, 108, Colour::Foreground);
+    before_ = machine().display.graphics;
+  }
+  WaitingHost host_;
+  GraphicsScreen before_;
+};
+
+struct Reported {
+  int number;
+  const char* message;
+};
+
+class ReportedInTheBox : public ErrorReport, public ::testing::WithParamInterface<Reported> {};
+
+TEST_P(ReportedInTheBox, ShowsTheMessageWaitsForAKeyAndPutsTheScreenBack) {
+  const Reported& c = GetParam();
+  host_.keys = {std::string("\0\x3b", 2)};  // F1: any key, extended ones too
+  reportError(ServiceError(c.number, static_cast<int>(CallSite::SaveTransfer)));
+
+  ASSERT_EQ(host_.screensAtKeys.size(), 1u);
+  const ScreenPicture box(host_.screensAtKeys[0]);
+  const std::string message = c.message;
+  EXPECT_EQ(box.textAt(12, 31, static_cast<int>(message.size()) + 1), message + " ");
+  EXPECT_TRUE(box.pixel(232, 80) && box.pixel(488, 104) && box.pixel(234, 82));
+  EXPECT_EQ(editorState().errorMessage, message);
+  EXPECT_EQ(testing::describeDifference(before_, machine().display.graphics), "identical");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ReportedInTheBox,
+    ::testing::Values(Reported{64, "BAD FILE NAME"}, Reported{25, "DEVICE FAULT"},
+                      Reported{57, "DEVICE I/O ERROR"}, Reported{24, "DEVICE TIMEOUT"},
+                      Reported{71, "DISK NOT READY"}, Reported{70, "DISK WRITE PROTECT"},
+                      Reported{53, "FILE NOT FOUND"}, Reported{67, "TOO MANY FILES"},
+                      Reported{52, "BAD FILE NAME"}, Reported{54, "NOT A PICTURE FILE"},
+                      Reported{61, "DISK FULL"}, Reported{62, "PICTURE FILE CUT SHORT"},
+                      Reported{68, "DEVICE UNAVAILABLE"}, Reported{72, "DISK ERROR"}),
+    [](const ::testing::TestParamInfo<Reported>& info) {
+      return "error_" + std::to_string(info.param.number);
+    });
+
+TEST_F(ErrorReport, MissingSidePictureAtStartUpIsPassedOverSilently) {
+  host_.keys = {"x"};
+  reportError(ServiceError(53, static_cast<int>(CallSite::SidePictureLoad)));
+  EXPECT_TRUE(host_.screensAtKeys.empty());
+  EXPECT_EQ(host_.keys.size(), 1u);
+  EXPECT_EQ(testing::describeDifference(before_, machine().display.graphics), "identical");
+}
+
+TEST_F(ErrorReport, OtherFailuresOfTheSidePictureAreReported) {
+  host_.keys = {"x"};
+  reportError(ServiceError(71, static_cast<int>(CallSite::SidePictureLoad)));
+  ASSERT_EQ(host_.screensAtKeys.size(), 1u);
+  EXPECT_EQ(ScreenPicture(host_.screensAtKeys[0]).textAt(12, 31, 14), "DISK NOT READY");
+}
+
+struct Fatal {
+  int number;
+  int location;
+  const char* line;
+};
+
+class FatalReport : public ErrorReport, public ::testing::WithParamInterface<Fatal> {};
+
+TEST_P(FatalReport, EndsTheProgramWithTheReportOnScreenAndOnStandardError) {
+  const Fatal& c = GetParam();
+  ::testing::internal::CaptureStderr();
+  ExitStatus status = ExitStatus::Success;
+  try {
+    reportError(ServiceError(c.number, c.location));
+    ADD_FAILURE() << "the handler returned";
+  } catch (const ProgramEnded& ended) {
+    status = ended.status;
+  }
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, ExitStatus::Failure);
+  EXPECT_EQ(errors, std::string(c.line) + "\n");
+  const ScreenPicture screen(machine().display.graphics);
+  const std::string line = c.line;
+  EXPECT_EQ(screen.textAt(1, 1, static_cast<int>(line.size())), line);
+  // The screen was cleared first: nothing of the drawing is left.
+  EXPECT_EQ(screen.countSet(0, 8, 639, 199), 0);
+  EXPECT_TRUE(host_.screensAtKeys.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FatalReport,
+                         ::testing::Values(Fatal{5, 111, "E R R O R  # 5   LINE: 111 "},
+                                           Fatal{7, 10, "E R R O R  # 7   LINE: 10 "},
+                                           Fatal{99, 2, "E R R O R  # 99   LINE: 2 "}),
+                         [](const ::testing::TestParamInfo<Fatal>& info) {
+                           return "error_" + std::to_string(info.param.number);
+                         });
+
+}  // namespace
+}  // namespace korvik
