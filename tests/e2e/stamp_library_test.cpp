@@ -225,6 +225,9 @@ TEST(SidePicture, MissingEverywhereLeavesTheStripBlank) {
 
   const KorvikRun start = runKorvik(kPastTitle, options);
   ASSERT_EQ(start.status, 0) << start.stderrText;
+  // One load, looked for in both places, failing once; no message follows.
+  EXPECT_EQ(start.trace, (std::vector<std::string>{"mode text40", "mode graphics",
+                                                   "load KORVSIDE.PIC", "error 53"}));
   const KorvikRun usual = runKorvik(kPastTitle);
   EXPECT_EQ(testing::describeDifference(ScreenPicture(usual.dump).screen(),
                                         ScreenPicture(start.dump).screen()),
