@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "e2e/editor_script.h"
@@ -64,6 +65,10 @@ struct FieldCase {
   const char* shown;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class EntryFieldKeys : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(EntryFieldKeys, EchoAndTemplate) {
@@ -102,6 +107,10 @@ struct ResultCase {
   const char* keys;
   const char* savedAs;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* out) {
+  *out << c.savedAs;
+}
 
 class EntryFieldResult : public ::testing::TestWithParam<ResultCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct LoadFailure {
   int number;
   const char* message;
 };
+
+void PrintTo(const LoadFailure& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // A picture file cut short: the header and 100 bytes of lit pixels.
 std::vector<std::uint8_t> cutShortPicture() {

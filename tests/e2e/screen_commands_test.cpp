@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Answer {
   const char* keys;
   bool yes;
 };
+
+void PrintTo(const Answer& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const auto kAnswers = ::testing::Values(
     Answer{"y", "y", true}, Answer{"Y", "Y", true}, Answer{"enter_alone", "", false},

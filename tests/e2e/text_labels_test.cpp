@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "e2e/editor_script.h"
@@ -76,6 +77,10 @@ struct EdgeCase {
   int column;
   const char* printed;  // from `column` to column 80
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class LabelAtTheRightEdge : public ::testing::TestWithParam<EdgeCase> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct Reported {
   const char* message;
 };
 
+void PrintTo(const Reported& c, std::ostream* out) {
+  *out << c.number;
+}
+
 class ReportedInTheBox : public ErrorReport, public ::testing::WithParamInterface<Reported> {};
 
 TEST_P(ReportedInTheBox, ShowsTheMessageWaitsForAKeyAndPutsTheScreenBack) {
@@ -117,6 +122,10 @@ struct Fatal {
   int location;
   const char* line;
 };
+
+void PrintTo(const Fatal& c, std::ostream* out) {
+  *out << c.number;
+}
 
 class FatalReport : public ErrorReport, public ::testing::WithParamInterface<Fatal> {};
 
