@@ -12,6 +12,7 @@
 #include "host/window/frame_layout.h"
 #include "host/window/key_mapping.h"
 #include "host/window/screenshot.h"
+#include "host/window/x11_wakeups.h"
 #include "platform/machine.h"
 
 namespace korvik {
@@ -72,11 +73,13 @@ void WindowHost::openWindow() {
     return;
   }
   videoStarted_ = true;
-  if (invisibleDriver(SDL_GetCurrentVideoDriver())) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (invisibleDriver(driver)) {
     noDisplayReason_ = "no display to open a window on";
     closeWindow();
     return;
   }
+  if (std::string(driver) == "x11") tolerateLateWakeups();
 
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -114,10 +117,17 @@ void WindowHost::openWindow() {
 void WindowHost::closeWindow() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
-  window_ = nullptr;
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    // Once there has been a window, the video subsystem stays up until the
+    // process ends: shutting it down would read back the error of a late
+    // event wakeup (see x11_wakeups.h) with Xlib's default handler in place
+    // again, which ends the process with status 1.
+    videoStarted_ = false;
+  }
   if (videoStarted_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;

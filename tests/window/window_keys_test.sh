@@ -15,7 +15,7 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-for tool in xdotool import convert; do
+for tool in xdotool import convert identify setxkbmap; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
 done
 [ -x "$echo_program" ] || fail "$echo_program is not built"
@@ -111,7 +111,11 @@ xdotool key Num_Lock
 xdotool key --delay 30 80 88 83 85
 xdotool key Num_Lock
 xdotool key 80
-xdotool type --delay 30 'é€x'
+# Text comes from the keyboard layout: on the French one the key right of 1
+# types é (code page 437: 130) and the key right of Tab types a.
+setxkbmap -layout fr
+sleep 0.2
+xdotool key --delay 30 eacute 24
 xdotool key Escape
 
 status=0
@@ -153,7 +157,7 @@ cat >expected.txt <<'KEYS'
 54
 0 72
 130
-120
+97
 27
 KEYS
 diff -u expected.txt keys.txt || fail "the keys differ (- expected, + polled)"
