@@ -100,10 +100,13 @@ BENCHMARK(BM_FillBoxWholeScreen);
 void BM_CaptureWholeScreen(benchmark::State& state) {
   GraphicsScreen screen;
   drawLine(screen, 0, 0, 639, 199);
+  // The screen-sized store is owned for the whole run, as the file listing's is.
+  StampImage store;
   const double start = cpuSeconds();
   for (auto _ : state) {
-    StampImage image = captureImage(screen, 0, 0, 639, 199, 1 << 20);
-    benchmark::DoNotOptimize(image.pixels.data());
+    captureImage(screen, 0, 0, 639, 199, 16004, store);
+    benchmark::DoNotOptimize(store.pixels.data());
+    benchmark::ClobberMemory();
   }
   report(state, secondsSince(start), 3.0);
 }

@@ -9,6 +9,57 @@ namespace {
 int clampX(int x) { return std::clamp(x, 0, kScreenWidth - 1); }
 int clampY(int y) { return std::clamp(y, 0, kScreenHeight - 1); }
 
+// The points of forEachLinePoint, set or cleared straight in the buffer. A
+// line that is longer across than down keeps its pixels of one byte in a mask
+// and writes the byte once.
+template <bool kSet>
+void plotLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
+  const int stepX = x2 >= x1 ? 1 : -1;
+  const int stepY = y2 >= y1 ? 1 : -1;
+  const int lengthX = std::abs(x2 - x1);
+  const int lengthY = std::abs(y2 - y1);
+  auto apply = [](std::uint8_t* byte, std::uint8_t mask) {
+    *byte = kSet ? static_cast<std::uint8_t>(*byte | mask) : static_cast<std::uint8_t>(*byte & ~mask);
+  };
+  int x = x1;
+  int y = y1;
+  if (lengthX >= lengthY) {
+    std::uint8_t* row = screen.row(y);
+    int byteIndex = x >> 3;
+    auto mask = static_cast<std::uint8_t>(0x80 >> (x & 7));
+    int error = lengthX / 2;
+    for (int step = 0; step < lengthX; ++step) {
+      x += stepX;
+      error += lengthY;
+      const bool nextRow = error >= lengthX;
+      if (nextRow || (x >> 3) != byteIndex) {
+        apply(row + byteIndex, mask);
+        mask = 0;
+        byteIndex = x >> 3;
+        if (nextRow) {
+          error -= lengthX;
+          y += stepY;
+          row = screen.row(y);
+        }
+      }
+      mask |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+    }
+    apply(row + byteIndex, mask);
+    return;
+  }
+  int error = lengthY / 2;
+  apply(screen.row(y) + (x >> 3), static_cast<std::uint8_t>(0x80 >> (x & 7)));
+  for (int step = 0; step < lengthY; ++step) {
+    y += stepY;
+    error += lengthX;
+    if (error >= lengthY) {
+      error -= lengthY;
+      x += stepX;
+    }
+    apply(screen.row(y) + (x >> 3), static_cast<std::uint8_t>(0x80 >> (x & 7)));
+  }
+}
+
 }  // namespace
 
 void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {
@@ -17,13 +68,9 @@ void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour col
   y1 = clampY(y1);
   y2 = clampY(y2);
   if (colour == Colour::Foreground) {
-    forEachLinePoint(x1, y1, x2, y2, [&screen](int x, int y) {
-      screen.row(y)[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
-    });
+    plotLine<true>(screen, x1, y1, x2, y2);
   } else {
-    forEachLinePoint(x1, y1, x2, y2, [&screen](int x, int y) {
-      screen.row(y)[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
-    });
+    plotLine<false>(screen, x1, y1, x2, y2);
   }
 }
 
@@ -48,6 +95,17 @@ void fillBox(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colo
   const auto firstMask = static_cast<std::uint8_t>(0xFF >> (left & 7));
   const auto lastMask = static_cast<std::uint8_t>(0xFF << (7 - (right & 7)));
   const bool set = colour == Colour::Foreground;
+  if (left == 0 && right == kScreenWidth - 1) {
+    // Whole rows of one bank lie one after the other in the buffer.
+    for (int bank = 0; bank < 2; ++bank) {
+      const int first = top + ((top & 1) != bank ? 1 : 0);
+      const int last = bottom - ((bottom & 1) != bank ? 1 : 0);
+      if (first > last) continue;
+      std::memset(screen.row(first), set ? 0xFF : 0x00,
+                  static_cast<std::size_t>((last - first) / 2 + 1) * kRowBytes);
+    }
+    return;
+  }
   for (int y = top; y <= bottom; ++y) {
     std::uint8_t* row = screen.row(y);
     if (firstByte == lastByte) {

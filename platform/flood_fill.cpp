@@ -1,9 +1,16 @@
 // The span fill. A pixel is "blocked" when it has the border colour or has
-// already been painted. Spans are found and painted a byte at a time where
-// whole bytes are free, which keeps the fill of a large empty area close to
-// the cost of clearing it.
+// already been painted. The screen is read 64 pixels at a time: a row is ten
+// big-endian words, so the leftmost pixel of a word is its top bit and finding
+// the next blocked or free pixel is one count of leading or trailing zeros.
+//
+// Each pending seed carries a run of its row that was free when it was found
+// and the span of the row it came from, so that a span is widened only beyond
+// what is already known and the row it came from is scanned again only where
+// the new span reaches past the old one.
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -14,98 +21,162 @@ namespace {
 
 // Pending seeds beyond this are more working memory than the fill may use.
 constexpr std::size_t kMaxPendingSeeds = 64 * 1024;
+constexpr int kWordsPerRow = kRowBytes / 8;
+constexpr int kNone = -1;
+
+// Pixels x and to its right within x's word, as word bits.
+std::uint64_t fromPixel(int x) { return ~std::uint64_t{0} >> (x & 63); }
+// Pixels x and to its left within x's word.
+std::uint64_t throughPixel(int x) { return ~std::uint64_t{0} << (63 - (x & 63)); }
 
 struct Seed {
-  std::int16_t x;
-  std::int16_t y;
+  int y;
+  int runLeft, runRight;  // free when found
+  int fromY;              // the row it was found from; kNone for the first
+  int fromLeft, fromRight;
 };
 
+// kBorderSet: the border colour is 1. kTrackPainted: the paint is not the
+// border colour, so painted pixels stay fillable and a record of the painted
+// ones stops the fill from coming back.
+template <bool kBorderSet, bool kTrackPainted>
 class SpanFill {
  public:
-  SpanFill(GraphicsScreen& screen, Colour paint, Colour border)
-      : screen_(screen), paint_(paint), borderIsSet_(border == Colour::Foreground) {
-    // When the paint is not the border colour, painted pixels stay fillable,
-    // so a record of the painted ones stops the fill from coming back.
-    if (paint != border) painted_.emplace();
+  explicit SpanFill(GraphicsScreen& screen) : screen_(screen) {
+    if constexpr (kTrackPainted) painted_.emplace();
+    pending_.reserve(256);
   }
 
   void run(int x, int y) {
-    if (blocked(x, y)) return;
-    push(x, y);
+    if (blockedWord(y, x >> 6) & fromPixel(x) & throughPixel(x)) return;
+    push({y, x, x, kNone, 0, 0});
     while (!pending_.empty()) {
       const Seed seed = pending_.back();
       pending_.pop_back();
-      if (blocked(seed.x, seed.y)) continue;
-      int left = seed.x;
-      int right = seed.x;
-      while (left > 0 && !blocked(left - 1, seed.y)) {
-        if ((left & 7) == 0 && left >= 8 && blockedBits(seed.y, (left >> 3) - 1) == 0) {
-          left -= 8;
-        } else {
-          --left;
-        }
+      const int y = seed.y;
+      const int start = nextFree(y, seed.runLeft);
+      if (start > seed.runRight) continue;  // painted since it was found
+      const int left = lastBlockedBefore(y, start) + 1;
+      const int right = nextBlocked(y, std::max<int>(start, seed.runRight)) - 1;
+      paintSpan(y, left, right);
+      const int onward = seed.fromY == kNone ? y + 1 : 2 * y - seed.fromY;
+      const int back = seed.fromY == kNone ? y - 1 : seed.fromY;
+      seedRow(onward, y, left, right);
+      if (seed.fromY == kNone) {
+        seedRow(back, y, left, right);
+      } else {
+        // The row it came from is filled under the old span already.
+        if (left < seed.fromLeft) seedRow(back, y, left, seed.fromLeft - 1, left, right);
+        if (right > seed.fromRight) seedRow(back, y, seed.fromRight + 1, right, left, right);
       }
-      while (right < kScreenWidth - 1 && !blocked(right + 1, seed.y)) {
-        if ((right & 7) == 7 && right + 8 < kScreenWidth &&
-            blockedBits(seed.y, (right >> 3) + 1) == 0) {
-          right += 8;
-        } else {
-          ++right;
-        }
-      }
-      paintSpan(seed.y, left, right);
-      if (seed.y > 0) seedRow(seed.y - 1, left, right);
-      if (seed.y < kScreenHeight - 1) seedRow(seed.y + 1, left, right);
     }
   }
 
  private:
-  std::uint8_t blockedBits(int y, int byteIndex) const {
-    const std::uint8_t value = screen_.row(y)[byteIndex];
-    std::uint8_t bits = borderIsSet_ ? value : static_cast<std::uint8_t>(~value);
-    if (painted_) bits |= painted_->row(y)[byteIndex];
-    return bits;
+  // The blocked pixels of a word in memory order: whether a word is all free
+  // or all blocked can be seen without putting its bytes in pixel order.
+  std::uint64_t blockedRaw(int y, int word) const {
+    std::uint64_t value;
+    std::memcpy(&value, screen_.row(y) + 8 * word, sizeof value);
+    if constexpr (!kBorderSet) value = ~value;
+    if constexpr (kTrackPainted) {
+      std::uint64_t marks;
+      std::memcpy(&marks, painted_->row(y) + 8 * word, sizeof marks);
+      value |= marks;
+    }
+    return value;
   }
-  bool blocked(int x, int y) const { return (blockedBits(y, x >> 3) >> (7 - (x & 7))) & 1; }
+  std::uint64_t blockedWord(int y, int word) const { return __builtin_bswap64(blockedRaw(y, word)); }
 
-  void push(int x, int y) {
+  // The first pixel at or right of x that is blocked; 640 when none is.
+  int nextBlocked(int y, int x) const {
+    if (x >= kScreenWidth) return kScreenWidth;
+    int word = x >> 6;
+    std::uint64_t bits = blockedWord(y, word) & fromPixel(x);
+    while (bits == 0) {
+      if (++word == kWordsPerRow) return kScreenWidth;
+      const std::uint64_t raw = blockedRaw(y, word);
+      if (raw != 0) bits = __builtin_bswap64(raw);
+    }
+    return word * 64 + std::countl_zero(bits);
+  }
+
+  // The first pixel at or right of x that is free; 640 when none is.
+  int nextFree(int y, int x) const {
+    if (x >= kScreenWidth) return kScreenWidth;
+    int word = x >> 6;
+    std::uint64_t bits = ~blockedWord(y, word) & fromPixel(x);
+    while (bits == 0) {
+      if (++word == kWordsPerRow) return kScreenWidth;
+      const std::uint64_t raw = ~blockedRaw(y, word);
+      if (raw != 0) bits = __builtin_bswap64(raw);
+    }
+    return word * 64 + std::countl_zero(bits);
+  }
+
+  // The nearest blocked pixel left of x; -1 when none is.
+  int lastBlockedBefore(int y, int x) const {
+    if (x <= 0) return -1;
+    const int last = x - 1;
+    int word = last >> 6;
+    std::uint64_t bits = blockedWord(y, word) & throughPixel(last);
+    while (bits == 0) {
+      if (--word < 0) return -1;
+      const std::uint64_t raw = blockedRaw(y, word);
+      if (raw != 0) bits = __builtin_bswap64(raw);
+    }
+    return word * 64 + 63 - std::countr_zero(bits);
+  }
+
+  void push(const Seed& seed) {
     if (pending_.size() >= kMaxPendingSeeds) raiseServiceError(error::OutOfMemory);
-    pending_.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    pending_.push_back(seed);
   }
 
   void paintSpan(int y, int left, int right) {
-    fillBox(screen_, left, y, right, y, paint_);
-    if (painted_) fillBox(*painted_, left, y, right, y, Colour::Foreground);
+    // With the paint the border colour, painting is the border colour's fill;
+    // otherwise the paint is the other colour.
+    constexpr bool kPaintSet = kTrackPainted ? !kBorderSet : kBorderSet;
+    paintWords<kPaintSet>(screen_.row(y), left, right);
+    if constexpr (kTrackPainted) paintWords<true>(painted_->row(y), left, right);
   }
 
-  // One seed for every run of free pixels of row y between left and right.
-  void seedRow(int y, int left, int right) {
-    int x = left;
+  template <bool kSet>
+  static void paintWords(std::uint8_t* row, int left, int right) {
+    const int first = left >> 6;
+    const int last = right >> 6;
+    std::uint64_t mask = fromPixel(left);
+    for (int word = first; word < last; ++word) {
+      paintWord<kSet>(row + 8 * word, mask);
+      mask = ~std::uint64_t{0};
+    }
+    paintWord<kSet>(row + 8 * last, mask & throughPixel(right));
+  }
+
+  template <bool kSet>
+  static void paintWord(std::uint8_t* bytes, std::uint64_t mask) {
+    const std::uint64_t memoryMask = __builtin_bswap64(mask);
+    std::uint64_t value;
+    std::memcpy(&value, bytes, sizeof value);
+    value = kSet ? (value | memoryMask) : (value & ~memoryMask);
+    std::memcpy(bytes, &value, sizeof value);
+  }
+
+  // A seed for every run of free pixels of row y between left and right,
+  // found from row fromY whose span is fromLeft..fromRight.
+  void seedRow(int y, int fromY, int left, int right) { seedRow(y, fromY, left, right, left, right); }
+  void seedRow(int y, int fromY, int left, int right, int fromLeft, int fromRight) {
+    if (y < 0 || y >= kScreenHeight) return;
+    int x = nextFree(y, left);
     while (x <= right) {
-      // Skip blocked pixels, whole bytes at a time.
-      while (x <= right && blocked(x, y)) {
-        if ((x & 7) == 0 && x + 7 <= right && blockedBits(y, x >> 3) == 0xFF) {
-          x += 8;
-        } else {
-          ++x;
-        }
-      }
-      if (x > right) return;
-      push(x, y);
-      // Skip the free run the seed stands for.
-      while (x <= right && !blocked(x, y)) {
-        if ((x & 7) == 0 && x + 7 <= right && blockedBits(y, x >> 3) == 0) {
-          x += 8;
-        } else {
-          ++x;
-        }
-      }
+      const int end = nextBlocked(y, x) - 1;
+      push({y, x, std::min(end, right), fromY, fromLeft, fromRight});
+      if (end >= right) return;
+      x = nextFree(y, end + 2);
     }
   }
 
   GraphicsScreen& screen_;
-  Colour paint_;
-  bool borderIsSet_;
   std::optional<GraphicsScreen> painted_;
   std::vector<Seed> pending_;
 };
@@ -115,7 +186,18 @@ class SpanFill {
 void floodFill(GraphicsScreen& screen, int x, int y, Colour paint, Colour border) {
   x = std::clamp(x, 0, kScreenWidth - 1);
   y = std::clamp(y, 0, kScreenHeight - 1);
-  SpanFill(screen, paint, border).run(x, y);
+  const bool borderSet = border == Colour::Foreground;
+  if (paint == border) {
+    if (borderSet) {
+      SpanFill<true, false>(screen).run(x, y);
+    } else {
+      SpanFill<false, false>(screen).run(x, y);
+    }
+  } else if (borderSet) {
+    SpanFill<true, true>(screen).run(x, y);
+  } else {
+    SpanFill<false, true>(screen).run(x, y);
+  }
 }
 
 }  // namespace korvik

@@ -32,6 +32,10 @@ struct StampImage {
 // than `capacity` bytes; the caller's store is then left as it was.
 StampImage captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, int y2,
                         std::size_t capacity);
+// The same into an owner's store, reusing its memory; on a refusal the store
+// keeps what it held.
+void captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, int y2,
+                  std::size_t capacity, StampImage& store);
 
 // Exclusive-or of the image into the screen with its top-left pixel at (x, y).
 // Pixels outside the image's rectangle, also those sharing its first and last

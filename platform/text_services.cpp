@@ -74,6 +74,33 @@ void drawGlyph(std::uint8_t code) {
   }
 }
 
+bool isControl(std::uint8_t code) {
+  return code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29;
+}
+
+// Draws a run of ordinary characters on the graphics screen, all in the
+// current row, a pixel row at a time. Returns how many it drew.
+std::size_t drawGlyphRun(std::string_view text) {
+  Display& d = display();
+  const int room = d.columns() - d.cursorColumn + 1;
+  std::size_t count = 0;
+  while (count < text.size() && static_cast<int>(count) < room &&
+         !isControl(static_cast<std::uint8_t>(text[count]))) {
+    ++count;
+  }
+  const int top = (d.cursorRow - 1) * kCellPixels;
+  const Glyph* glyphs = &glyphFor(0);  // the table of all 256, in code order
+  for (int y = 0; y < kCellPixels; ++y) {
+    std::uint8_t* cells = d.graphics.row(top + y) + (d.cursorColumn - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+      cells[i] = glyphs[static_cast<std::uint8_t>(text[i])][y];
+    }
+  }
+  d.cursorColumn += static_cast<int>(count);
+  if (d.cursorColumn > d.columns()) newline();
+  return count;
+}
+
 void printCharacter(std::uint8_t code) {
   Display& d = display();
   const int width = d.columns();
@@ -131,7 +158,15 @@ void printText(std::string_view text, LineEnd end) {
   Display& d = m.display;
   const int columnsLeft = d.columns() - d.cursorColumn + 1;
   if (d.cursorColumn != 1 && static_cast<int>(text.size()) > columnsLeft) newline();
-  for (char c : text) printCharacter(static_cast<std::uint8_t>(c));
+  while (!text.empty()) {
+    const auto code = static_cast<std::uint8_t>(text.front());
+    if (d.mode == DisplayMode::Graphics && !isControl(code)) {
+      text.remove_prefix(drawGlyphRun(text));
+    } else {
+      printCharacter(code);
+      text.remove_prefix(1);
+    }
+  }
   if (end == LineEnd::Newline) newline();
   touchDisplay();
 }

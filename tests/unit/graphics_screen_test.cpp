@@ -269,6 +269,59 @@ TEST(FloodFill, ComplexAreaMatchesAPixelByPixelFill) {
   EXPECT_EQ(testing::describeDifference(expected, screen), "identical");
 }
 
+// A plain four-way fill, one pixel at a time, as the reference for the span fill.
+GraphicsScreen referenceFill(GraphicsScreen screen, int x, int y, bool paint, bool border) {
+  std::vector<std::uint8_t> seen(kScreenWidth * kScreenHeight, 0);
+  std::vector<std::pair<int, int>> stack{{x, y}};
+  while (!stack.empty()) {
+    auto [px, py] = stack.back();
+    stack.pop_back();
+    if (!GraphicsScreen::onScreen(px, py) || seen[py * kScreenWidth + px] ||
+        screen.pixel(px, py) == border) {
+      continue;
+    }
+    seen[py * kScreenWidth + px] = 1;
+    screen.setPixel(px, py, paint ? Colour::Foreground : Colour::Background);
+    stack.insert(stack.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
+  }
+  return screen;
+}
+
+TEST(FloodFill, AgreesWithAPixelFillOnMazesOfBoxesAndLines) {
+  struct Case {
+    unsigned seed;
+    bool paint, border;
+  } cases[] = {{1, true, true}, {2, true, true}, {3, false, false}, {4, true, false}, {5, false, true}};
+  for (const Case& c : cases) {
+    std::srand(c.seed);
+    GraphicsScreen screen;
+    if (!c.border) fillBox(screen, 0, 0, 639, 199, Colour::Foreground);
+    const Colour wall = c.border ? Colour::Foreground : Colour::Background;
+    for (int i = 0; i < 60; ++i) {
+      const int x = std::rand() % 640, y = std::rand() % 200;
+      drawBox(screen, x, y, x + std::rand() % 120, y + std::rand() % 60, wall);
+      drawLine(screen, std::rand() % 640, std::rand() % 200, std::rand() % 640, std::rand() % 200, wall);
+    }
+    const int x = std::rand() % 640, y = std::rand() % 200;
+    const GraphicsScreen expected = referenceFill(screen, x, y, c.paint, c.border);
+    floodFill(screen, x, y, c.paint ? Colour::Foreground : Colour::Background, wall);
+    EXPECT_EQ(testing::describeDifference(expected, screen), "identical") << "seed " << c.seed;
+  }
+}
+
+TEST(CaptureImage, IntoAStoreKeepsTheStoreOnARefusal) {
+  GraphicsScreen screen;
+  drawLine(screen, 0, 0, 639, 199);
+  StampImage store;
+  captureImage(screen, 0, 0, 639, 199, 16004, store);
+  EXPECT_EQ(store.bytesNeeded(), 16004u);
+  EXPECT_EQ(captureImage(screen, 0, 0, 639, 199, 16004).pixels, store.pixels);
+  const StampImage before = store;
+  EXPECT_THROW(captureImage(screen, 0, 0, 639, 199, 16003, store), ServiceError);
+  EXPECT_EQ(store.pixels, before.pixels);
+  EXPECT_EQ(store.width, 640);
+}
+
 TEST(CaptureImage, SizesAndCapacity) {
   GraphicsScreen screen;
   EXPECT_EQ(captureImage(screen, 0, 0, 0, 199, 204).bytesNeeded(), 204u);
