@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real editor in the real window under Xvfb: the title screen in its
+# colours, then, after a key, the work screen with the palette, the menu frame
+# and the arrow cursor, which moves with the arrow keys.
+# Arguments: the korvik binary, the build directory.
+set -euo pipefail
+
+korvik="$(cd "$(dirname "${1:?usage: editor_window_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 0
+fi
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+for tool in xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
+done
+[ -x "$korvik" ] || fail "$korvik is not built"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+
+"$korvik" --mute >"$work/korvik.log" 2>&1 &
+korvik_pid=$!
+pids+=("$korvik_pid")
+win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
+  fail "no window appeared: $(cat "$work/korvik.log")"
+xdotool windowfocus --sync "$win"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+# 1280 x 1024 screen: a 1067 x 800 window, the frame filling it.
+[ "$WIDTH" = 1067 ] && [ "$HEIGHT" = 800 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+sleep 0.5
+
+# --- Title screen: the banner rows and the box in the adapter's colours ---------
+import -window root title.png
+colours="$(convert title.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique-colors txt:- |
+  grep -o '#[0-9A-F]\{6\}' | sort -u | tr '\n' ' ')"
+for colour in 00AA00 AA0000 AA5500 5555FF 55FFFF FF5555 FFFF55; do
+  case " $colours" in
+    *"#$colour"*) ;;
+    *) fail "title screen has no #$colour (colours: $colours)" ;;
+  esac
+done
+
+# --- Work screen -----------------------------------------------------------------
+xdotool key space
+sleep 0.7
+
+# The window pixel at the middle of screen pixel (x, y) of the 640 x 200 screen.
+at() { echo "$((X + (2 * $1 + 1) * WIDTH / 1280)) $((Y + (2 * $2 + 1) * HEIGHT / 400))"; }
+expect() {  # picture x y colour what
+  local wx wy got
+  read -r wx wy < <(at "$2" "$3")
+  got="$(convert "$1" -format "%[hex:p{$wx,$wy}]" info:)"
+  [ "$got" = "$4" ] || fail "$1: screen pixel ($2,$3) is $got, expected $4: $5"
+}
+
+import -window root work.png
+expect work.png 40 50 FFFFFF "the line between the palette columns"
+expect work.png 20 0 FFFFFF "the palette's top edge"
+expect work.png 60 20 FFFFFF "the first row border"
+expect work.png 20 10 FFFFFF "the PROC icon"
+expect work.png 0 150 FFFFFF "the menu frame, left"
+expect work.png 80 150 FFFFFF "the menu frame, right"
+expect work.png 40 199 FFFFFF "the menu frame, bottom"
+expect work.png 300 100 000000 "the empty drawing area"
+# The arrow: its head's top edge runs from the tip 8 pixels right, its left
+# edge 4 pixels down; nothing below that in the tip's column.
+expect work.png 64 84 FFFFFF "the arrow cursor's tip at (64,84)"
+expect work.png 72 84 FFFFFF "the right end of the arrow's top edge"
+expect work.png 73 84 000000 "right of the arrow's top edge"
+expect work.png 64 88 FFFFFF "the lower end of the arrow's left edge"
+expect work.png 64 89 000000 "below the arrow's left edge"
+colours="$(convert work.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique-colors txt:- |
+  grep -o '#[0-9A-F]\{6\}' | sort -u | tr '\n' ' ')"
+[ "$colours" = "#000000 #FFFFFF " ] || fail "the graphics screen shows colours $colours"
+
+# Right arrow: the cursor moves 8 pixels.
+xdotool key Right
+sleep 0.5
+import -window root moved.png
+expect moved.png 64 84 000000 "the cursor's old tip"
+expect moved.png 64 88 000000 "the cursor's old left edge"
+expect moved.png 72 84 FFFFFF "the arrow cursor's tip at (72,84)"
+expect moved.png 72 88 FFFFFF "the arrow's left edge at x 72"
+
+kill "$korvik_pid"
+echo "PASS: title screen and work screen in the window"
