@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Closing the window under Xvfb: on the title screen the program ends at once;
+# on the graphics screen it asks first (Cancel keeps it running, Quit ends it).
+# Arguments: the korvik binary, the build directory.
+set -euo pipefail
+
+korvik="$(cd "$(dirname "${1:?usage: window_close_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
+build="$(cd "${2:?usage: window_close_test.sh KORVIK BUILD_DIR}" && pwd)"
+close_request="$build/tests/window_close_request"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 0
+fi
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+for tool in xdotool xwininfo; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
+done
+[ -x "$korvik" ] || fail "$korvik is not built"
+[ -x "$close_request" ] || fail "$close_request is not built"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+
+start_korvik() {
+  "$korvik" --mute >"$work/korvik.log" 2>&1 &
+  korvik_pid=$!
+  pids+=("$korvik_pid")
+  win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
+    fail "no window appeared: $(cat "$work/korvik.log")"
+  xdotool windowfocus --sync "$win"
+  sleep 0.3
+}
+
+# Waits up to 5 seconds for korvik to end; its status in `status`.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$korvik_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$korvik_pid" 2>/dev/null && fail "korvik did not end: $1"
+  status=0
+  wait "$korvik_pid" || status=$?
+}
+
+# The question box: a second top-level window of the program with the same
+# title (xwininfo lists it; xdotool's search does not see SDL's box).
+find_question() {
+  local main
+  main="$(printf '0x%x' "$win")"
+  for _ in $(seq 100); do
+    question="$(xwininfo -root -children | awk -v main="$main" '/"KORVIK"/ && $1 != main { print $1; exit }')"
+    [ -n "$question" ] && return 0
+    sleep 0.05
+  done
+  fail "no question came up: $1"
+}
+question_gone() {
+  local main
+  main="$(printf '0x%x' "$win")"
+  [ -z "$(xwininfo -root -children | awk -v main="$main" '/"KORVIK"/ && $1 != main { print $1 }')" ]
+}
+
+# --- On the title screen: ends at once --------------------------------------------
+start_korvik
+"$close_request" "$win"
+wait_for_end "closing the window on the title screen"
+[ "$status" = 0 ] || fail "closing on the title screen ended with status $status"
+
+# --- On the graphics screen: asks ----------------------------------------------------
+start_korvik
+xdotool key space
+sleep 0.5
+"$close_request" "$win"
+find_question "closing the window on the graphics screen"
+xdotool windowfocus --sync "$question"
+xdotool key Escape
+sleep 0.5
+kill -0 "$korvik_pid" 2>/dev/null || fail "Cancel (Esc) ended the program"
+question_gone || fail "the question stayed up"
+
+# Still drawing: the editor goes on taking keys.
+xdotool windowfocus --sync "$win"
+xdotool key Right
+sleep 0.3
+kill -0 "$korvik_pid" 2>/dev/null || fail "the editor ended after Cancel"
+
+"$close_request" "$win"
+find_question "closing the window a second time"
+xdotool windowfocus --sync "$question"
+xdotool key Return
+wait_for_end "Quit (Enter) in the question"
+[ "$status" = 0 ] || fail "Quit ended with status $status"
+
+echo "PASS: closing the window"
