@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kDefaultAspectFactor = 107;  // of 256: vertical over horizontal on this screen
 constexpr double kTwoPi = 6.283185307179586;
-// Arc ends are compared with a little slack, so that an end given as 0.5 pi
-// with a rounded pi still takes the top point.
-constexpr double kArcSlack = 1e-4;
+// Arc ends are compared with a little slack (as a fraction of the outline), so
+// that an end given as 0.5 pi with a rounded pi still takes the top point.
+constexpr double kArcSlack = 2e-5;
 
 long roundHalfAway(double value) { return std::lround(value); }
 
@@ -59,20 +59,60 @@ std::set<std::pair<int, int>> quadrant(int a, int b) {
   return points;
 }
 
-bool onArc(int dx, int dy, EllipseRadii radii, const Arc& arc) {
-  // Where the point lies along the outline, as the ellipse's own parameter
-  // angle: 0 at the rightmost point, counter-clockwise with the screen's y
-  // pointing down.
+// Length of the ellipse's outline from its rightmost point to the point of
+// parameter angle t (0 <= t <= pi/2), by Simpson's rule. The integrand is
+// smooth, so a fixed number of steps is plenty for outlines of this screen.
+double outlineLengthTo(double t, EllipseRadii radii) {
+  constexpr int kSteps = 64;
+  const double a = radii.horizontal;
+  const double b = radii.vertical;
+  const auto speed = [&](double u) {
+    const double s = std::sin(u);
+    const double c = std::cos(u);
+    return std::sqrt(a * a * s * s + b * b * c * c);
+  };
+  const double h = t / kSteps;
+  double sum = speed(0) + speed(t);
+  for (int i = 1; i < kSteps; ++i) sum += (i % 2 == 1 ? 4 : 2) * speed(i * h);
+  return sum * h / 3;
+}
+
+// Where an outline point lies along the outline, as a fraction of the whole
+// outline counted counter-clockwise from the rightmost point: the top is 1/4,
+// the leftmost point 1/2, the bottom 3/4. On a flattened ellipse this is not
+// its angle: the steep ends are short and the flat sides long.
+double placeAlongOutline(int dx, int dy, EllipseRadii radii) {
   const double unitX = radii.horizontal == 0 ? 0.0 : static_cast<double>(dx) / radii.horizontal;
   const double unitY = radii.vertical == 0 ? 0.0 : static_cast<double>(-dy) / radii.vertical;
   double angle = std::atan2(unitY, unitX);
   if (angle < 0) angle += kTwoPi;
-  const double start = arc.start - kArcSlack;
-  const double end = arc.end + kArcSlack;
-  if (arc.start <= arc.end) return angle >= start && angle <= end;
+  // A flat ellipse is a line traced there and back; its angle is all there is.
+  if (radii.horizontal == 0 || radii.vertical == 0) return angle / kTwoPi;
+  constexpr double kQuarterTurn = kTwoPi / 4;
+  const double quarter = outlineLengthTo(kQuarterTurn, radii);
+  // The four quarters mirror each other, so the top, leftmost and bottom
+  // points fall exactly on 1/4, 1/2 and 3/4.
+  double length = 0;
+  if (angle <= kQuarterTurn) {
+    length = outlineLengthTo(angle, radii);
+  } else if (angle <= 2 * kQuarterTurn) {
+    length = 2 * quarter - outlineLengthTo(2 * kQuarterTurn - angle, radii);
+  } else if (angle <= 3 * kQuarterTurn) {
+    length = 2 * quarter + outlineLengthTo(angle - 2 * kQuarterTurn, radii);
+  } else {
+    length = 4 * quarter - outlineLengthTo(kTwoPi - angle, radii);
+  }
+  return length / (4 * quarter);
+}
+
+bool onArc(int dx, int dy, EllipseRadii radii, const Arc& arc) {
+  const double place = placeAlongOutline(dx, dy, radii);
+  const double start = arc.start / kTwoPi - kArcSlack;
+  const double end = arc.end / kTwoPi + kArcSlack;
+  if (arc.start <= arc.end) return place >= start && place <= end;
   // From the start through angle 0 to the end. The rightmost point sits at
-  // angle 0 and also at 2 pi.
-  return angle >= start || angle <= end || angle >= kTwoPi - kArcSlack;
+  // place 0 and also at 1.
+  return place >= start || place <= end || place >= 1 - kArcSlack;
 }
 
 }  // namespace
