@@ -13,27 +13,37 @@
 namespace korvik {
 namespace {
 
-// Up to eight bytes as a big-endian word: the first byte in the top bits.
-std::uint64_t loadBytes(const std::uint8_t* bytes, int count) {
-  std::uint64_t word = 0;
-  if (count >= 8) {
-    std::memcpy(&word, bytes, 8);
-    return __builtin_bswap64(word);
+using Wide = unsigned __int128;
+
+// Up to sixteen bytes as a big-endian 128-bit value: the first byte on top.
+// All sixteen are read when the memory is there; the bytes past `count` are
+// then masked off.
+Wide loadWide(const std::uint8_t* bytes, int count, bool sixteenReadable) {
+  if (sixteenReadable) {
+    std::uint64_t high, low;
+    std::memcpy(&high, bytes, 8);
+    std::memcpy(&low, bytes + 8, 8);
+    const Wide value = (Wide{__builtin_bswap64(high)} << 64) | __builtin_bswap64(low);
+    return count >= 16 ? value : value & ~(~Wide{0} >> (8 * count));
   }
-  for (int i = 0; i < count; ++i) word |= std::uint64_t{bytes[i]} << (56 - 8 * i);
-  return word;
+  Wide value = 0;
+  for (int i = 0; i < count; ++i) value |= Wide{bytes[i]} << (120 - 8 * i);
+  return value;
 }
 
-// Exclusive-or of the top `count` bytes of a big-endian word into memory.
-void xorBytes(std::uint8_t* bytes, std::uint64_t word, int count) {
-  if (count >= 8) {
-    std::uint64_t value;
-    std::memcpy(&value, bytes, 8);
-    value ^= __builtin_bswap64(word);
-    std::memcpy(bytes, &value, 8);
+// Exclusive-or of the top `count` bytes of a big-endian 128-bit value.
+void xorWide(std::uint8_t* bytes, Wide value, int count) {
+  if (count == 16) {
+    std::uint64_t high, low;
+    std::memcpy(&high, bytes, 8);
+    std::memcpy(&low, bytes + 8, 8);
+    high ^= __builtin_bswap64(static_cast<std::uint64_t>(value >> 64));
+    low ^= __builtin_bswap64(static_cast<std::uint64_t>(value));
+    std::memcpy(bytes, &high, 8);
+    std::memcpy(bytes + 8, &low, 8);
     return;
   }
-  for (int i = 0; i < count; ++i) bytes[i] ^= static_cast<std::uint8_t>(word >> (56 - 8 * i));
+  for (int i = 0; i < count; ++i) bytes[i] ^= static_cast<std::uint8_t>(value >> (120 - 8 * i));
 }
 
 }  // namespace
@@ -100,20 +110,25 @@ void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
   const int touched = ((x + image.width - 1) >> 3) - firstByte + 1;
   const std::uint8_t* source = image.pixels.data();
   const std::uint8_t* const sourceEnd = source + image.pixels.size();
-  for (int row = 0; row < image.height; ++row, source += rowBytes) {
+  int row = 0;
+  if (rowBytes <= 15 && firstByte + 16 <= kRowBytes) {
+    // Narrow images (every symbol, the arrow, the grid lines): one 128-bit
+    // value a row, with the mask worked out once.
+    const Wide keep = ~(~Wide{0} >> (8 * rowBytes));
+    for (; row < image.height && source + 16 <= sourceEnd; ++row, source += rowBytes) {
+      xorWide(screen.row(y + row) + firstByte, (loadWide(source, 16, true) & keep) >> shift, 16);
+    }
+  }
+  for (; row < image.height; ++row, source += rowBytes) {
     std::uint8_t* target = screen.row(y + row) + firstByte;
-    // Seven image bytes at a time: shifted right by up to seven bits they
-    // still fit in one word. Reading or writing a whole word is done where
-    // the memory is there; the bytes past the seven are masked off or 0.
-    for (int done = 0; done < rowBytes; done += 7) {
-      const int count = std::min(7, rowBytes - done);
-      const std::uint64_t keep = ~std::uint64_t{0} << (64 - 8 * count);
-      const std::uint64_t word =
-          (source + done + 8 <= sourceEnd ? loadBytes(source + done, 8) & keep
-                                          : loadBytes(source + done, count)) >>
-          shift;
+    // Fifteen image bytes at a time: shifted right by up to seven bits they
+    // still fit in sixteen. Whole sixteen-byte reads and writes are used where
+    // the memory is there; the bytes past the fifteen are masked off or 0.
+    for (int done = 0; done < rowBytes; done += 15) {
+      const int count = std::min(15, rowBytes - done);
+      const Wide value = loadWide(source + done, count, source + done + 16 <= sourceEnd) >> shift;
       const int reach = std::min(count + 1, touched - done);
-      xorBytes(target + done, word, firstByte + done + 8 <= kRowBytes ? 8 : reach);
+      xorWide(target + done, value, firstByte + done + 16 <= kRowBytes ? 16 : reach);
     }
   }
 }

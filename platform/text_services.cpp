@@ -5,6 +5,9 @@
 #include "platform/text_services.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string>
 
 #include "platform/font.h"
@@ -75,7 +78,8 @@ void drawGlyph(std::uint8_t code) {
 }
 
 bool isControl(std::uint8_t code) {
-  return code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29;
+  return code < 32 &&
+         (code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29);
 }
 
 // Draws a run of ordinary characters on the graphics screen, all in the
@@ -90,11 +94,35 @@ std::size_t drawGlyphRun(std::string_view text) {
   }
   const int top = (d.cursorRow - 1) * kCellPixels;
   const Glyph* glyphs = &glyphFor(0);  // the table of all 256, in code order
-  for (int y = 0; y < kCellPixels; ++y) {
-    std::uint8_t* cells = d.graphics.row(top + y) + (d.cursorColumn - 1);
-    for (std::size_t i = 0; i < count; ++i) {
-      cells[i] = glyphs[static_cast<std::uint8_t>(text[i])][y];
+  const auto* codes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::uint8_t* rows[kCellPixels];
+  for (int y = 0; y < kCellPixels; ++y) rows[y] = d.graphics.row(top + y) + (d.cursorColumn - 1);
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Eight cells at a time: their eight glyphs, eight bytes each, are an 8 x 8
+  // block of bytes, turned so that each pixel row of the eight cells becomes
+  // one eight-byte store.
+  for (; i + 8 <= count; i += 8) {
+    __m128i g[8];
+    for (int k = 0; k < 8; ++k) g[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&glyphs[codes[i + k]]));
+    const __m128i a0 = _mm_unpacklo_epi8(g[0], g[1]);
+    const __m128i a1 = _mm_unpacklo_epi8(g[2], g[3]);
+    const __m128i a2 = _mm_unpacklo_epi8(g[4], g[5]);
+    const __m128i a3 = _mm_unpacklo_epi8(g[6], g[7]);
+    const __m128i b0 = _mm_unpacklo_epi16(a0, a1);
+    const __m128i b1 = _mm_unpackhi_epi16(a0, a1);
+    const __m128i b2 = _mm_unpacklo_epi16(a2, a3);
+    const __m128i b3 = _mm_unpackhi_epi16(a2, a3);
+    const __m128i pairs[4] = {_mm_unpacklo_epi32(b0, b2), _mm_unpackhi_epi32(b0, b2),
+                              _mm_unpacklo_epi32(b1, b3), _mm_unpackhi_epi32(b1, b3)};
+    for (int k = 0; k < 4; ++k) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k] + i), pairs[k]);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k + 1] + i), _mm_srli_si128(pairs[k], 8));
     }
+  }
+#endif
+  for (; i < count; ++i) {
+    for (int y = 0; y < kCellPixels; ++y) rows[y][i] = glyphs[codes[i]][y];
   }
   d.cursorColumn += static_cast<int>(count);
   if (d.cursorColumn > d.columns()) newline();

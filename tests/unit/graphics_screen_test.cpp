@@ -65,6 +65,28 @@ TEST(DrawLine, CountsAndEnds) {
   }
 }
 
+TEST(DrawLine, SetsExactlyThePointsOfTheErrorTermRule) {
+  // The drawing works a row at a time; its pixels must be the points the
+  // rule gives, one by one, for lines in every direction and slope.
+  std::srand(7);
+  for (int i = 0; i < 400; ++i) {
+    const int x1 = std::rand() % 640, y1 = std::rand() % 200;
+    const int x2 = i % 4 == 0 ? x1 + std::rand() % 9 - 4 : std::rand() % 640;
+    const int y2 = i % 5 == 0 ? y1 + std::rand() % 3 - 1 : std::rand() % 200;
+    if (!GraphicsScreen::onScreen(x2, y2)) continue;
+    GraphicsScreen expected;
+    forEachLinePoint(x1, y1, x2, y2, [&](int x, int y) { expected.setPixel(x, y, Colour::Foreground); });
+    GraphicsScreen drawn;
+    drawLine(drawn, x1, y1, x2, y2);
+    ASSERT_EQ(testing::describeDifference(expected, drawn), "identical")
+        << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+    fillBox(drawn, 0, 0, 639, 199, Colour::Foreground);
+    drawLine(drawn, x1, y1, x2, y2, Colour::Background);
+    ASSERT_EQ(ScreenPicture(drawn).countSet(0, 0, 639, 199),
+              640 * 200 - ScreenPicture(expected).countSet(0, 0, 639, 199));
+  }
+}
+
 TEST(DrawLine, PointsOffTheScreenAreMovedOntoItNotCut) {
   GraphicsScreen screen;
   drawLine(screen, -20, 5, 700, 5);

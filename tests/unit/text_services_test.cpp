@@ -54,6 +54,27 @@ TEST_F(GraphicsText, AStringThatDoesNotFitStartsOnTheNextRow) {
   }
 }
 
+TEST_F(GraphicsText, EveryCodeShowsItsGlyphInItsCell) {
+  // Runs of ordinary characters are drawn eight cells at a time; every cell
+  // of every length and start column must still hold its own glyph.
+  for (int start : {1, 2, 7}) {
+    for (int first = 0; first < 256; first += 75) {
+      std::string text;
+      for (int code = first; code < first + 75 && code < 256; ++code) {
+        const bool control = code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29;
+        text += static_cast<char>(control ? '#' : code);
+      }
+      clearScreen();
+      locateText(3, start);
+      printText(text.substr(0, 81 - start));
+      for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < 81 - start; ++i) {
+        ASSERT_TRUE(picture().cellShows(3, start + static_cast<int>(i), static_cast<std::uint8_t>(text[i])))
+            << "code " << int(static_cast<std::uint8_t>(text[i])) << " at column " << start + i;
+      }
+    }
+  }
+}
+
 TEST_F(GraphicsText, GlyphsReplaceTheWholeCell) {
   fillBox(0, 0, 639, 199, Colour::Foreground);
   locateText(3, 2);
