@@ -24,8 +24,7 @@ KeyString HeadlessHost::pollKey(const Display& display) {
     return std::get<ScriptKey>(event).key;
   }
   // No key left: the run ends here, with the screen as it is.
-  writeDump(display);
-  trace_.flush();
+  finish(display);
   throw ProgramEnded{ExitStatus::Success};
 }
 
@@ -40,9 +39,13 @@ void HeadlessHost::trace(std::string_view event) {
 }
 
 void HeadlessHost::endProgram(const Display& display, ExitStatus status) {
+  finish(display);
+  throw ProgramEnded{status};
+}
+
+void HeadlessHost::finish(const Display& display) {
   writeDump(display);
   trace_.flush();
-  throw ProgramEnded{status};
 }
 
 void HeadlessHost::writeDump(const Display& display) {

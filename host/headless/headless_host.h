@@ -25,6 +25,10 @@ class HeadlessHost final : public Host {
   void trace(std::string_view event) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
+  // Writes --dump of the screen, if one was asked for, and flushes the trace:
+  // what every way out of the run does.
+  void finish(const Display& display);
+
  private:
   void writeDump(const Display& display);
 

@@ -46,9 +46,13 @@ int runHeadless(const HeadlessOptions& options, const std::function<void()>& pro
   } catch (const ProgramEnded& ended) {
     return static_cast<int>(ended.status);
   } catch (const ServiceError& failure) {
+    // A failure nothing handled ends the program as much as endProgram does:
+    // the dump still shows the screen it left.
     std::cerr << "korvik: service error " << failure.number << " at " << failure.location << '\n';
+    host.finish(machine().display);
     return 1;
   }
+  host.finish(machine().display);
   return 0;
 }
 
