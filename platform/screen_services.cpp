@@ -1,5 +1,7 @@
 #include "platform/screen_services.h"
 
+#include <cmath>
+
 #include "platform/machine.h"
 #include "platform/service_error.h"
 
@@ -24,6 +26,22 @@ GraphicsScreen& drawingScreen() {
   if (m.display.mode != DisplayMode::Graphics) raiseServiceError(error::InvalidArgument);
   touchDisplay();
   return m.display.graphics;
+}
+
+// Angles run from 0 to 2 pi (a hair over, for a pi rounded up); the aspect is
+// a finite ratio of two radii; a radius past the machine's 16-bit coordinates
+// is no figure on this screen and would keep the rasteriser going for ever.
+void checkEllipseArguments(int radius, const EllipseOptions& options) {
+  constexpr int kLargestRadius = 32767;
+  constexpr double kFullTurn = 6.283185307179586 + 1e-4;
+  const auto badAngle = [](double angle) {
+    return !std::isfinite(angle) || angle < 0 || angle > kFullTurn;
+  };
+  const bool badAspect = options.aspect && (!std::isfinite(*options.aspect) || *options.aspect < 0);
+  const bool badArc = options.arc && (badAngle(options.arc->start) || badAngle(options.arc->end));
+  if (radius < 0 || radius > kLargestRadius || badAspect || badArc) {
+    raiseServiceError(error::InvalidArgument);
+  }
 }
 
 }  // namespace
@@ -57,7 +75,9 @@ void fillBox(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void drawEllipse(int cx, int cy, int radius, const EllipseOptions& options) {
-  drawEllipse(drawingScreen(), cx, cy, radius, options);
+  GraphicsScreen& screen = drawingScreen();
+  checkEllipseArguments(radius, options);
+  drawEllipse(screen, cx, cy, radius, options);
 }
 
 void floodFill(int x, int y, Colour paint, Colour border) {
