@@ -12,6 +12,7 @@
 
 #include "platform/font.h"
 #include "platform/machine.h"
+#include "platform/screen_services.h"
 #include "platform/service_error.h"
 #include "platform/sound.h"
 
@@ -22,17 +23,6 @@ constexpr int kScrollRows = 24;
 constexpr int kCellPixels = 8;
 
 Display& display() { return machine().display; }
-
-void clearForPrint() {
-  Machine& m = machine();
-  if (m.display.mode == DisplayMode::Graphics) {
-    m.display.graphics.clear();
-  } else {
-    m.display.cells.fill(TextCell{' ', static_cast<std::uint8_t>(m.textColour)});
-  }
-  m.display.cursorRow = 1;
-  m.display.cursorColumn = 1;
-}
 
 void scrollUp() {
   Display& d = display();
@@ -152,7 +142,7 @@ void printCharacter(std::uint8_t code) {
       newline();
       return;
     case 12:
-      clearForPrint();
+      clearScreen();
       return;
     default:
       drawGlyph(code);
