@@ -4,6 +4,7 @@
 
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/text_labels.h"
 #include "platform/screen_services.h"
@@ -20,10 +21,10 @@ constexpr int kMarkLeftColumn = 2;
 constexpr int kMarkRightColumn = 8;
 
 void printMark(std::string_view mark) {
-  locateText(kMarkRow, kMarkLeftColumn);
-  printText(mark);
-  locateText(kMarkRow, kMarkRightColumn);
-  printText(mark);
+  guarded::locateText(kMarkRow, kMarkLeftColumn);
+  guarded::printText(mark);
+  guarded::locateText(kMarkRow, kMarkRightColumn);
+  guarded::printText(mark);
 }
 
 void prompt(std::string_view text) {
@@ -72,7 +73,7 @@ void drawConnectingLine() {
   // The line sets pixels; with the arrow on, stamping it back would invert the
   // line where the two meet.
   toggleCursorAtPointer();
-  drawLine(state.lineStartX, state.lineStartY, state.cursorX, state.cursorY);
+  guarded::drawLine(state.lineStartX, state.lineStartY, state.cursorX, state.cursorY);
   toggleCursorAtPointer();
   state.lineStartSet = false;
   prompt("MOVE CURSOR TO START OF LINE");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/guarded_services.h"
 #include "platform/keyboard.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
@@ -48,12 +49,13 @@ bool acceptedInField(unsigned char code) {
 }  // namespace
 
 void openDialog(std::string_view prompt) {
-  dialogSaveUnder() = captureImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSaveUnderCapacity);
-  fillBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Background);
-  drawBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Foreground);
-  drawBox(kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2, kBoxBottom - 2, Colour::Foreground);
-  locateText(kPromptRow, kPromptColumn);
-  printText(prompt);
+  dialogSaveUnder() =
+      guarded::captureImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSaveUnderCapacity);
+  guarded::fillBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Background);
+  guarded::drawBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Foreground);
+  guarded::drawBox(kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2, kBoxBottom - 2, Colour::Foreground);
+  guarded::locateText(kPromptRow, kPromptColumn);
+  guarded::printText(prompt);
 }
 
 void waitForKey() {
@@ -61,38 +63,38 @@ void waitForKey() {
 }
 
 std::string readEntryField(int row, int column, int maxLength, char fillChar) {
-  locateText(row, column, CursorVisibility::Shown);
-  printText(std::string(static_cast<std::size_t>(maxLength), fillChar));
-  locateText(row, column, CursorVisibility::Shown);
+  guarded::locateText(row, column, CursorVisibility::Shown);
+  guarded::printText(std::string(static_cast<std::size_t>(maxLength), fillChar));
+  guarded::locateText(row, column, CursorVisibility::Shown);
 
   std::string result;
   for (;;) {
     const KeyString key = nextKey();
     const char first = key[0];  // NUL for an extended key
     if (first == kEnter) {
-      locateText(std::nullopt, std::nullopt, CursorVisibility::Hidden);
+      guarded::locateText(std::nullopt, std::nullopt, CursorVisibility::Hidden);
       return result;
     }
     if (first == kBackspace) {
       if (!result.empty()) {
         // Step back onto the last character, put the template back over it
         // and step back again, so the position is on the freed cell.
-        printText(std::string{kCursorLeft, fillChar, kCursorLeft});
+        guarded::printText(std::string{kCursorLeft, fillChar, kCursorLeft});
         result.pop_back();
       }
       continue;
     }
     if (static_cast<int>(result.size()) >= maxLength) continue;
     if (acceptedInField(static_cast<unsigned char>(first))) {
-      printText(std::string(1, first));
+      guarded::printText(std::string(1, first));
       result.push_back(first);
     }
   }
 }
 
 void closeDialog() {
-  fillBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Background);
-  stampImage(kBoxLeft, kBoxTop, dialogSaveUnder());
+  guarded::fillBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Background);
+  guarded::stampImage(kBoxLeft, kBoxTop, dialogSaveUnder());
 }
 
 }  // namespace korvik

@@ -4,9 +4,9 @@
 
 #include "editor/connecting_lines.h"
 #include "editor/editor_state.h"
-#include "editor/error_reporting.h"
 #include "editor/file_listing.h"
 #include "editor/grid_overlay.h"
+#include "editor/guarded_services.h"
 #include "editor/placement_grid.h"
 #include "editor/save_load.h"
 #include "editor/screen_commands.h"
@@ -92,53 +92,42 @@ bool between(int low, int value, int high) {
   return low < value && value < high;
 }
 
-// Runs the chosen action. A failure that no call site inside it has taken
-// reaches the error handler with the test's number as its location.
-void run(int test, Action action) {
-  attempt(static_cast<CallSite>(static_cast<int>(CallSite::ActionBase) + test), action);
-}
-
 }  // namespace
 
 void dispatchPointer() {
   const EditorState& state = editorState();
   const int x = state.cursorX;
   const int y = state.cursorY;
-  int test = 0;
 
   for (const MenuHit& hit : kMenuHits) {
-    ++test;
     if (y == hit.cursorY && between(kMenuLeft, x, kMenuRight)) {
-      run(test, hit.action);
+      hit.action();
       return;
     }
   }
   for (const PaletteHit& hit : kPaletteHits) {
-    ++test;
     if (between(hit.yAbove, y, hit.yBelow) && between(hit.xAbove, x, hit.xBelow)) {
-      const SymbolKind kind = hit.kind;
-      attempt(static_cast<CallSite>(static_cast<int>(CallSite::ActionBase) + test),
-              [kind] { selectPaletteEntry(kind); });
+      selectPaletteEntry(hit.kind);
       return;
     }
   }
   // The modes are consulted only after every menu word and palette cell.
   if (y == kTextWordY && between(kMenuLeft, x, kMenuRight)) {
-    run(19, toggleTextMode);
+    toggleTextMode();
   } else if (state.textMode) {
-    run(20, placeTextLabel);
+    placeTextLabel();
   } else if (state.lineStartSet) {
-    run(21, drawConnectingLine);
+    drawConnectingLine();
   } else if (state.linesMode) {
-    run(22, setLineStart);
+    setLineStart();
   } else {
-    run(23, placeInGrid);
+    placeInGrid();
   }
 }
 
 void clearPaletteMarkers() {
-  drawLine(0, 0, 0, 100, Colour::Background);
-  drawLine(80, 0, 80, 100, Colour::Background);
+  guarded::drawLine(0, 0, 0, 100, Colour::Background);
+  guarded::drawLine(80, 0, 80, 100, Colour::Background);
 }
 
 void selectPaletteEntry(SymbolKind kind) {
@@ -147,7 +136,7 @@ void selectPaletteEntry(SymbolKind kind) {
   toggleCursorAtPointer();
   clearPaletteMarkers();
   const Marker& marker = kMarkers[static_cast<std::size_t>(kind)];
-  drawLine(marker.x, marker.top, marker.x, marker.bottom, Colour::Foreground);
+  guarded::drawLine(marker.x, marker.top, marker.x, marker.bottom, Colour::Foreground);
   toggleCursorAtPointer();
   editorState().selectedSymbol = kind;
 }

@@ -1,6 +1,8 @@
 #include "editor/error_reporting.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,7 +74,38 @@ std::string numberText(int number) {
   endProgram(ExitStatus::Failure);
 }
 
+// The editor's units in the order of their parts of the program; a unit's
+// number is its place here.
+constexpr std::string_view kUnits[] = {
+    "main_loop.cpp",       "title_screen.cpp",     "work_screen.cpp",  "stamp_library.cpp",
+    "dispatch.cpp",        "placement_grid.cpp",   "grid_overlay.cpp", "dialog.cpp",
+    "text_labels.cpp",     "connecting_lines.cpp", "save_load.cpp",    "file_listing.cpp",
+    "screen_commands.cpp", "error_reporting.cpp",
+};
+// A unit not in the list still gets numbers apart from the disk call sites.
+constexpr int kOtherUnit = 99;
+constexpr int kLinesPerUnit = 1000;
+
+int unitNumber(std::string_view fileName) {
+  for (std::size_t unit = 0; unit < std::size(kUnits); ++unit) {
+    const std::string_view name = kUnits[unit];
+    if (fileName.size() < name.size() || fileName.substr(fileName.size() - name.size()) != name) {
+      continue;
+    }
+    // The whole file name, not the tail of a longer one.
+    const std::size_t before = fileName.size() - name.size();
+    if (before == 0 || fileName[before - 1] == '/' || fileName[before - 1] == '\\') {
+      return static_cast<int>(unit) + 1;
+    }
+  }
+  return kOtherUnit;
+}
+
 }  // namespace
+
+int callSiteNumber(const std::source_location& where) {
+  return unitNumber(where.file_name()) * kLinesPerUnit + static_cast<int>(where.line());
+}
 
 void reportError(const ServiceError& failure) {
   // Without the side picture the print view merely shows an empty strip.

@@ -1,23 +1,27 @@
 #pragma once
 
+#include <source_location>
+#include <utility>
+
 #include "platform/service_error.h"
 
 namespace korvik {
 
-// The call sites of services that can fail. The error handler recognises the
-// side picture's load by its number and prints the number in its fatal report.
+// The call sites of the disk services, numbered by hand: the error handler
+// recognises the side picture's load by its number. Every other call site of
+// a service that can fail numbers itself (callSiteNumber).
 enum class CallSite : int {
   SidePictureLoad = 1,
   SaveTransfer = 2,
   LoadTransfer = 3,
   FileListing = 4,
-  // Services that never fail in practice (drawing, text, sound) are not
-  // guarded one by one: a failure there is fatal, and the report names the
-  // start-up step or the menu action during which it happened.
-  StartUp = 10,
-  MainLoop = 11,
-  ActionBase = 100,  // + the dispatcher's test number
 };
+
+// The number of a call site in the editor's own source: the unit's number
+// (its place among the editor's units, start-up and main loop first) times
+// 1000 plus the line of the call. It is what the fatal report prints after
+// "LINE:", so a failure can be traced to the one statement that raised it.
+int callSiteNumber(const std::source_location& where);
 
 // Shows the message for a disk or device failure and returns, passes over a
 // missing side picture, or ends the program with the fatal report.
@@ -27,13 +31,18 @@ void reportError(const ServiceError& failure);
 // call site's number and, if it returns, so does this: the command goes on
 // with its next step.
 template <class Call>
-void attempt(CallSite site, Call&& call) {
+void attemptAt(int location, Call&& call) {
   try {
     call();
   } catch (ServiceError& failure) {
-    failure.location = static_cast<int>(site);
+    failure.location = location;
     reportError(failure);
   }
+}
+
+template <class Call>
+void attempt(CallSite site, Call&& call) {
+  attemptAt(static_cast<int>(site), std::forward<Call>(call));
 }
 
 }  // namespace korvik

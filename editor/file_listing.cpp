@@ -2,6 +2,7 @@
 
 #include "editor/dialog.h"
 #include "editor/error_reporting.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "platform/disk_services.h"
 #include "platform/screen_services.h"
@@ -23,16 +24,16 @@ StampImage& screenStore() {
 
 void listPictureFiles() {
   toggleCursorAtPointer();
-  screenStore() = captureImage(0, 0, 639, 199, kScreenStoreCapacity);
-  clearScreen();
+  screenStore() = guarded::captureImage(0, 0, 639, 199, kScreenStoreCapacity);
+  guarded::clearScreen();
   attempt(CallSite::FileListing, [] { listFiles("*.PIC"); });
   // After a "FILE NOT FOUND" report the position is still behind the message
   // on row 12, so the prompt follows on row 13.
-  printText("", LineEnd::Newline);
-  printText("PRESS A KEY TO CONTINUE");
+  guarded::printText("", LineEnd::Newline);
+  guarded::printText("PRESS A KEY TO CONTINUE");
   waitForKey();
-  clearScreen();
-  stampImage(0, 0, screenStore());
+  guarded::clearScreen();
+  guarded::stampImage(0, 0, screenStore());
   toggleCursorAtPointer();
 }
 

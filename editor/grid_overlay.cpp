@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/editor_state.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "platform/screen_services.h"
 
@@ -25,8 +26,8 @@ void toggleGridOverlay() {
   // crossing is inverted twice and keeps whatever it held.
   const StampLibrary& library = stampLibrary();
   for (std::size_t line = 0; line < kVerticalLineX.size(); ++line) {
-    stampImage(kVerticalLineX[line], 0, library.gridVLineImage);
-    stampImage(kHorizontalLineLeft, kHorizontalLineY[line], library.gridHLineImage);
+    guarded::stampImage(kVerticalLineX[line], 0, library.gridVLineImage);
+    guarded::stampImage(kHorizontalLineLeft, kHorizontalLineY[line], library.gridHLineImage);
   }
 }
 

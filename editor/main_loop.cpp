@@ -4,7 +4,7 @@
 
 #include "editor/dispatch.h"
 #include "editor/editor_state.h"
-#include "editor/error_reporting.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/title_screen.h"
 #include "editor/work_screen.h"
@@ -65,16 +65,14 @@ bool outOfBounds(const KeyMove& move, int value) {
 
 void drawCursor() {
   EditorState& state = editorState();
-  attempt(CallSite::MainLoop, [] { toggleCursorAtPointer(); });
+  toggleCursorAtPointer();
   state.prevCursorX = state.cursorX;
   state.prevCursorY = state.cursorY;
 }
 
 void eraseCursorAtPrevious() {
   const EditorState& state = editorState();
-  attempt(CallSite::MainLoop, [&state] {
-    stampImage(state.prevCursorX, state.prevCursorY, stampLibrary().cursorImage);
-  });
+  guarded::stampImage(state.prevCursorX, state.prevCursorY, stampLibrary().cursorImage);
 }
 
 int codeOf(char c) {
@@ -121,10 +119,10 @@ bool moveCursor(EditorState& state) {
 }
 
 [[noreturn]] void runEditor() {
-  // The error handler is armed from here on: every start-up step is a call
-  // site of its own in the fatal report.
-  attempt(CallSite::StartUp, checkColourAdapter);
-  attempt(CallSite::StartUp, showTitleScreen);
+  // The error handler is armed from here on: every service call that can
+  // fail hands its failure to it, with the number of its own call site.
+  checkColourAdapter();
+  showTitleScreen();
 
   EditorState& state = editorState();
   state.linesMode = false;
@@ -134,13 +132,11 @@ bool moveCursor(EditorState& state) {
   state.cursorY = 84;
   state.cursorStep = 8;
 
-  attempt(CallSite::StartUp, [] {
-    hideFunctionKeyLine();
-    setGraphicsMode();
-    clearScreen();
-  });
-  attempt(CallSite::StartUp, buildStampLibrary);
-  attempt(CallSite::StartUp, drawWorkScreen);
+  hideFunctionKeyLine();
+  guarded::setGraphicsMode();
+  guarded::clearScreen();
+  buildStampLibrary();
+  drawWorkScreen();
   runMainLoop();
 }
 

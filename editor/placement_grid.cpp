@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/grid_overlay.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "platform/screen_services.h"
 #include "platform/sound.h"
@@ -60,11 +61,11 @@ void eraseCell() {
   // The rectangle reaches up to the grid lines around the cell; corners off
   // the screen are moved onto its edge.
   if (state.snapX < kLastColumnSnapX) {
-    fillBox(state.snapX - 9, state.snapY - 5, state.snapX + 103, state.snapY + 35,
-            Colour::Background);
+    guarded::fillBox(state.snapX - 9, state.snapY - 5, state.snapX + 103, state.snapY + 35,
+                     Colour::Background);
   } else {
-    fillBox(state.snapX - 8, state.snapY - 5, state.snapX + 102, state.snapY + 35,
-            Colour::Background);
+    guarded::fillBox(state.snapX - 8, state.snapY - 5, state.snapX + 102, state.snapY + 35,
+                     Colour::Background);
   }
   toggleCursorAtPointer();
   if (state.gridSuspended) {
@@ -99,14 +100,14 @@ void stampSelectedSymbol() {
   } else {
     // Both are exclusive-or stamps: the cursor can still be lifted later, and
     // the same symbol stamped again takes this one away.
-    stampImage(state.snapX, state.snapY, stampLibrary().symbol(*state.selectedSymbol));
+    guarded::stampImage(state.snapX, state.snapY, stampLibrary().symbol(*state.selectedSymbol));
   }
 }
 
 void playRefusalTones() {
-  playTone(3000, 1);
-  playTone(3500, 1);
-  playTone(3000, 1);
+  guarded::playTone(3000, 1);
+  guarded::playTone(3500, 1);
+  guarded::playTone(3000, 1);
 }
 
 }  // namespace korvik

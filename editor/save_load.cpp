@@ -6,6 +6,7 @@
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
 #include "editor/error_reporting.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/text_labels.h"
 #include "editor/work_screen.h"
@@ -49,7 +50,7 @@ void saveDrawing() {
   toggleCursorAtPointer();
   const std::string fileName = askFileName();
   closeDialog();
-  fillBox(0, 0, 80, 199, Colour::Background);
+  guarded::fillBox(0, 0, 80, 199, Colour::Background);
   if (anythingTyped(fileName)) {
     attempt(CallSite::SaveTransfer, [&] { saveScreenImage(fileName); });
   }
@@ -62,7 +63,7 @@ void loadDrawing() {
   const std::string fileName = askFileName();
   // The whole screen goes, box and grid lines included; the overlay is off
   // from here on, whatever the file brings.
-  clearScreen();
+  guarded::clearScreen();
   editorState().gridMode = false;
   if (anythingTyped(fileName)) {
     attempt(CallSite::LoadTransfer, [&] { loadScreenImage(fileName); });

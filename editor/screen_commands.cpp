@@ -6,6 +6,7 @@
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
 #include "editor/grid_overlay.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/text_labels.h"
 #include "editor/work_screen.h"
@@ -39,7 +40,7 @@ void clearDrawing() {
   // The arrow points at a menu word and may reach into the drawing area.
   toggleCursorAtPointer();
   // The fill takes the box with it; its saved pixels are simply dropped.
-  fillBox(81, 0, 639, 199, Colour::Background);
+  guarded::fillBox(81, 0, 639, 199, Colour::Background);
   if (state.gridMode) {
     // The fill wiped the overlay too; stamp it again so that the lines are on
     // the screen exactly while gridMode says so.
@@ -51,7 +52,7 @@ void clearDrawing() {
 
 void quitProgram() {
   if (askAreYouSure()) {
-    setTextMode80();
+    guarded::setTextMode80();
     endProgram();
   }
   closeDialog();
@@ -60,11 +61,11 @@ void quitProgram() {
 void showPrintView() {
   EditorState& state = editorState();
   toggleCursorAtPointer();
-  fillBox(0, 0, 80, 199, Colour::Background);
+  guarded::fillBox(0, 0, 80, 199, Colour::Background);
   state.selectedSymbol.reset();
-  stampImage(0, 0, stampLibrary().sideImage);
+  guarded::stampImage(0, 0, stampLibrary().sideImage);
   waitForKey();
-  fillBox(0, 0, 80, 199, Colour::Background);
+  guarded::fillBox(0, 0, 80, 199, Colour::Background);
   drawWorkScreen();
   redrawTextModeMark();
   redrawLinesModeMark();

@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/error_reporting.h"
+#include "editor/guarded_services.h"
 #include "platform/disk_services.h"
 #include "platform/screen_services.h"
 
@@ -38,8 +39,8 @@ struct Point {
 
 void captureSymbol(SymbolKind kind) {
   stampLibrary().symbolImage[static_cast<std::size_t>(kind)] =
-      captureImage(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kSymbolStore);
-  clearScreen();
+      guarded::captureImage(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kSymbolStore);
+  guarded::clearScreen();
 }
 
 // Draws a closed outline point to point, each line naming both of its ends.
@@ -48,56 +49,58 @@ void drawOutline(const Point (&corners)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     const Point& from = corners[i];
     const Point& to = corners[(i + 1) % N];
-    drawLine(from.x, from.y, to.x, to.y);
+    guarded::drawLine(from.x, from.y, to.x, to.y);
   }
 }
 
 void buildDisk() {
   // A lying cylinder: the full end on the right, the near half on the left.
-  drawEllipse(104, 20, 16,
-              EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
-  drawEllipse(25, 20, 16,
-              EllipseOptions{
-                  .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
-  drawLine(26, 4, 100, 4);
-  drawLine(26, 36, 100, 36);
+  guarded::drawEllipse(
+      104, 20, 16,
+      EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
+  guarded::drawEllipse(
+      25, 20, 16,
+      EllipseOptions{
+          .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
+  guarded::drawLine(26, 4, 100, 4);
+  guarded::drawLine(26, 36, 100, 36);
   captureSymbol(SymbolKind::DISK);
 }
 
 void buildTape() {
   // The default aspect: the previous ellipse's aspect does not carry over.
-  drawEllipse(64, 20, 39);
-  drawLine(64, 36, 112, 36);
-  drawLine(84, 35, 112, 35);
+  guarded::drawEllipse(64, 20, 39);
+  guarded::drawLine(64, 36, 112, 36);
+  guarded::drawLine(84, 35, 112, 35);
   captureSymbol(SymbolKind::TAPE);
 }
 
 void buildCursor() {
-  drawLine(0, 4, 0, 0);
-  drawLine(0, 0, 8, 0);
-  drawLine(8, 0, 0, 4);
-  floodFill(1, 1, Colour::Foreground, Colour::Foreground);
-  drawLine(0, 0, 16, 8);
+  guarded::drawLine(0, 4, 0, 0);
+  guarded::drawLine(0, 0, 8, 0);
+  guarded::drawLine(8, 0, 0, 4);
+  guarded::floodFill(1, 1, Colour::Foreground, Colour::Foreground);
+  guarded::drawLine(0, 0, 16, 8);
   // The shaft is cut at x 12; the arrow's tip is the image's top-left pixel.
-  stampLibrary().cursorImage = captureImage(0, 0, 12, 8, kCursorStore);
-  clearScreen();
+  stampLibrary().cursorImage = guarded::captureImage(0, 0, 12, 8, kCursorStore);
+  guarded::clearScreen();
 }
 
 void buildSideStrip() {
   // A missing side picture is passed over by the error handler; the capture
   // then takes a blank strip from the cleared screen.
   attempt(CallSite::SidePictureLoad, [] { loadProgramPicture("KORVSIDE.PIC"); });
-  stampLibrary().sideImage = captureImage(kSideLeft, 0, kSideRight, 199, kSideStore);
-  clearScreen();
+  stampLibrary().sideImage = guarded::captureImage(kSideLeft, 0, kSideRight, 199, kSideStore);
+  guarded::clearScreen();
 }
 
 void buildGridLines() {
-  drawLine(0, 0, 0, 199, Colour::Foreground);
-  stampLibrary().gridVLineImage = captureImage(0, 0, 0, 199, kGridLineStore);
-  clearScreen();
-  drawLine(96, 0, 639, 0, Colour::Foreground);
-  stampLibrary().gridHLineImage = captureImage(96, 0, 639, 0, kGridLineStore);
-  clearScreen();
+  guarded::drawLine(0, 0, 0, 199, Colour::Foreground);
+  stampLibrary().gridVLineImage = guarded::captureImage(0, 0, 0, 199, kGridLineStore);
+  guarded::clearScreen();
+  guarded::drawLine(96, 0, 639, 0, Colour::Foreground);
+  stampLibrary().gridHLineImage = guarded::captureImage(96, 0, 639, 0, kGridLineStore);
+  guarded::clearScreen();
 }
 
 }  // namespace
@@ -108,10 +111,10 @@ StampLibrary& stampLibrary() {
 }
 
 void buildStampLibrary() {
-  clearScreen();
+  guarded::clearScreen();
   buildDisk();
 
-  drawBox(16, 4, 112, 36);
+  guarded::drawBox(16, 4, 112, 36);
   captureSymbol(SymbolKind::PROC);
 
   buildTape();
@@ -121,13 +124,13 @@ void buildStampLibrary() {
   captureSymbol(SymbolKind::DESC);
 
   // Narrower than the frame: the capture keeps the blank columns on both sides.
-  drawBox(26, 4, 100, 36);
+  guarded::drawBox(26, 4, 100, 36);
   captureSymbol(SymbolKind::AUX);
 
-  drawLine(30, 4, 112, 4);
-  drawLine(16, 36, 98, 36);
-  drawLine(30, 4, 16, 36);
-  drawLine(112, 4, 98, 36);
+  guarded::drawLine(30, 4, 112, 4);
+  guarded::drawLine(16, 36, 98, 36);
+  guarded::drawLine(30, 4, 16, 36);
+  guarded::drawLine(112, 4, 98, 36);
   captureSymbol(SymbolKind::IPOP);
 
   drawOutline({{16, 20}, {40, 4}, {88, 4}, {112, 20}, {88, 36}, {40, 36}});
@@ -145,7 +148,7 @@ void buildStampLibrary() {
 
 void toggleCursorAtPointer() {
   const EditorState& state = editorState();
-  stampImage(state.cursorX, state.cursorY, stampLibrary().cursorImage);
+  guarded::stampImage(state.cursorX, state.cursorY, stampLibrary().cursorImage);
 }
 
 }  // namespace korvik

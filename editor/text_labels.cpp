@@ -6,6 +6,7 @@
 #include "editor/connecting_lines.h"
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
+#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "platform/font.h"
 #include "platform/screen_services.h"
@@ -28,10 +29,10 @@ constexpr int kLastColumn = 80;
 constexpr char kBell = 7;
 
 void printMark(std::string_view mark) {
-  locateText(kMarkRow, kMarkLeftColumn);
-  printText(mark);
-  locateText(kMarkRow, kMarkRightColumn);
-  printText(mark);
+  guarded::locateText(kMarkRow, kMarkLeftColumn);
+  guarded::printText(mark);
+  guarded::locateText(kMarkRow, kMarkRightColumn);
+  guarded::printText(mark);
 }
 
 // Draws a character into its cell the way text output does (the glyph's
@@ -41,12 +42,12 @@ void printMark(std::string_view mark) {
 void drawGlyphInCell(int row, int column, unsigned char code) {
   const int left = 8 * (column - 1);
   const int top = 8 * (row - 1);
-  fillBox(left, top, left + 7, top + 7, Colour::Background);
+  guarded::fillBox(left, top, left + 7, top + 7, Colour::Background);
   const Glyph& glyph = glyphFor(code);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
       if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
-        drawLine(left + x, top + y, left + x, top + y);
+        guarded::drawLine(left + x, top + y, left + x, top + y);
       }
     }
   }
@@ -58,7 +59,7 @@ void printLabelInRow(int row, int column, const std::string& label) {
   if (label.empty()) return;
   const std::string head = label.substr(0, label.size() - 1);
   const char last = label.back();
-  printText(head);
+  guarded::printText(head);
   int reached = column;
   for (char c : head) {
     if (c != kBell) ++reached;
@@ -66,7 +67,7 @@ void printLabelInRow(int row, int column, const std::string& label) {
   if (last != kBell && reached == kLastColumn) {
     drawGlyphInCell(row, reached, static_cast<unsigned char>(last));
   } else {
-    printText(std::string(1, last));
+    guarded::printText(std::string(1, last));
   }
 }
 
@@ -109,9 +110,9 @@ void placeTextLabel() {
   if (static_cast<int>(label.size()) + column > kLastColumn) {
     label.resize(static_cast<std::size_t>(kLastColumn + 1 - column));
   }
-  locateText(row, column);
+  guarded::locateText(row, column);
   printLabelInRow(row, column, label);
-  locateText(1, 1);
+  guarded::locateText(1, 1);
   toggleCursorAtPointer();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
+#include "editor/guarded_services.h"
 #include "platform/adapter.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
@@ -72,22 +73,22 @@ std::array<std::string, 5> titleBoxRows() {
 }
 
 void drawTitlePass(int titleColour) {
-  locateText(1, 1);
+  guarded::locateText(1, 1);
   for (std::size_t row = 0; row < kBannerRowPattern.size(); ++row) {
     const bool cycling = row % 2 == 0;
-    setTextColour(cycling ? titleColour : kBannerRowColour[row]);
+    guarded::setTextColour(cycling ? titleColour : kBannerRowColour[row]);
     // Each row fills the 40 columns, so the next one starts on the next row.
-    printText(bannerRow(kBannerRowPattern[row]));
+    guarded::printText(bannerRow(kBannerRowPattern[row]));
   }
-  for (int line = 0; line < 5; ++line) printText("", LineEnd::Newline);
-  setTextColour(kTitleBoxColour);
+  for (int line = 0; line < 5; ++line) guarded::printText("", LineEnd::Newline);
+  guarded::setTextColour(kTitleBoxColour);
   // A 32-character row does not fit behind the previous one, so each starts on
   // the next screen row.
-  for (const std::string& row : titleBoxRows()) printText(row);
-  setTextColour(kPromptColour);
-  locateText(23, 10);
-  printText("press a key to continue", LineEnd::Newline);
-  setTextColour(kNormalColour);
+  for (const std::string& row : titleBoxRows()) guarded::printText(row);
+  guarded::setTextColour(kPromptColour);
+  guarded::locateText(23, 10);
+  guarded::printText("press a key to continue", LineEnd::Newline);
+  guarded::setTextColour(kNormalColour);
 }
 
 }  // namespace
@@ -96,9 +97,10 @@ void checkColourAdapter() {
   if (colourAdapterPresent()) return;
   // Nothing has switched the display yet: the lines reach the terminal the
   // program was started from.
-  printText("YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER", LineEnd::Newline);
-  printText("", LineEnd::Newline);
-  printText("                         - BYE -", LineEnd::Newline);
+  guarded::printText("YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER",
+                     LineEnd::Newline);
+  guarded::printText("", LineEnd::Newline);
+  guarded::printText("                         - BYE -", LineEnd::Newline);
   EditorState& state = editorState();
   state.lastKey.clear();
   while (state.lastKey.empty()) state.lastKey = pollKey();
@@ -106,10 +108,10 @@ void checkColourAdapter() {
 }
 
 void showTitleScreen() {
-  setTextMode40();
+  guarded::setTextMode40();
   hideFunctionKeyLine();
-  clearScreen();
-  locateText(std::nullopt, std::nullopt, CursorVisibility::Hidden);
+  guarded::clearScreen();
+  guarded::locateText(std::nullopt, std::nullopt, CursorVisibility::Hidden);
 
   EditorState& state = editorState();
   state.titleColour = 1;
@@ -121,7 +123,7 @@ void showTitleScreen() {
     state.titleColour = state.titleColour >= 15 ? 1 : state.titleColour + 1;
     drawTitlePass(state.titleColour);
   }
-  locateText(std::nullopt, std::nullopt, CursorVisibility::Shown);
+  guarded::locateText(std::nullopt, std::nullopt, CursorVisibility::Shown);
 }
 
 }  // namespace korvik

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "editor/guarded_services.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
 
@@ -36,26 +37,26 @@ constexpr std::array<MenuWord, 9> kMenuWords = {{
 constexpr int kMenuColumn = 3;
 
 void drawPaletteGrid() {
-  drawLine(40, 0, 40, 100);
-  drawLine(0, 0, 80, 0);
+  guarded::drawLine(40, 0, 40, 100);
+  guarded::drawLine(0, 0, 80, 0);
   // The row borders stop one pixel short of both edges: x 0 and x 80 are the
   // marker columns of the selected cell.
   for (int y = 20; y <= 100; y += 20) {
-    drawLine(1, y, 79, y);
+    guarded::drawLine(1, y, 79, y);
   }
-  drawBox(0, 104, 80, 199, Colour::Foreground);
+  guarded::drawBox(0, 104, 80, 199, Colour::Foreground);
 }
 
 template <std::size_t N>
 void drawSolidFigure(const std::array<std::array<int, 4>, N>& lines, int seedX, int seedY) {
   for (const auto& line : lines) {
-    drawLine(line[0], line[1], line[2], line[3]);
+    guarded::drawLine(line[0], line[1], line[2], line[3]);
   }
-  floodFill(seedX, seedY, Colour::Foreground, Colour::Foreground);
+  guarded::floodFill(seedX, seedY, Colour::Foreground, Colour::Foreground);
 }
 
 void drawIcons() {
-  fillBox(4, 4, 36, 16, Colour::Foreground);  // PROC
+  guarded::fillBox(4, 4, 36, 16, Colour::Foreground);  // PROC
 
   drawSolidFigure<4>({{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}}, 60,
                      10);  // IPOP
@@ -80,20 +81,21 @@ void drawIcons() {
                      50);  // DESC
 
   // TAPE: a disc with the default aspect and a two-pixel tail.
-  drawEllipse(58, 50, 13);
+  guarded::drawEllipse(58, 50, 13);
   drawSolidFigure<2>({{{60, 55, 76, 55}, {60, 54, 76, 54}}}, 60, 50);
 
-  fillBox(12, 66, 34, 74, Colour::Foreground);  // AUX
+  guarded::fillBox(12, 66, 34, 74, Colour::Foreground);  // AUX
 
   drawSolidFigure<4>({{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
                      68);  // TERM
 
   // DISK: an outlined right end, the near half on the left, a solid body.
-  drawEllipse(32, 90, 6,
-              EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
-  drawEllipse(8, 90, 6,
-              EllipseOptions{
-                  .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
+  guarded::drawEllipse(
+      32, 90, 6, EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
+  guarded::drawEllipse(
+      8, 90, 6,
+      EllipseOptions{
+          .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
   drawSolidFigure<2>({{{8, 84, 32, 84}, {8, 96, 32, 96}}}, 16, 88);
 
   // The eraser's cell stays empty.
@@ -101,8 +103,8 @@ void drawIcons() {
 
 void writeMenuWords() {
   for (const MenuWord& entry : kMenuWords) {
-    locateText(entry.row, kMenuColumn);
-    printText(entry.word, entry.end);
+    guarded::locateText(entry.row, kMenuColumn);
+    guarded::printText(entry.word, entry.end);
   }
 }
 

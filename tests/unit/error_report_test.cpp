@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/dispatch.h"
 #include "editor/editor_state.h"
 #include "editor/error_reporting.h"
+#include "editor/placement_grid.h"
+#include "editor/stamp_library.h"
 #include "platform/machine.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
@@ -157,6 +160,70 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FatalReport,
                          [](const ::testing::TestParamInfo<Fatal>& info) {
                            return "error_" + std::to_string(info.param.number);
                          });
+
+// A service failure deep inside a command names the one call that failed:
+// every call site has a number of its own, the unit's number times 1000 plus
+// the line, and the same call site always gives the same number.
+struct FailingCall {
+  const char* name;
+  void (*run)();
+  int unit;  // the unit the failing call stands in, by the order of the units
+};
+
+// Places the arrow and a symbol's cell so that stamping them runs off the
+// right edge of the screen: the stamp is refused with error 5.
+void prepareStampsOffTheScreen() {
+  StampLibrary& library = stampLibrary();
+  library.cursorImage = captureImage(0, 0, 12, 8, 1556);
+  library.symbolImage[static_cast<std::size_t>(SymbolKind::PROC)] =
+      captureImage(16, 4, 112, 36, 1556);
+  EditorState& state = editorState();
+  state.cursorX = 632;
+  state.cursorY = 4;
+  state.snapX = 544;
+  state.snapY = 4;
+  state.selectedSymbol = SymbolKind::PROC;
+}
+
+// The location the fatal report printed on standard error after "LINE:".
+int reportedLocation(const FailingCall& c) {
+  ::testing::internal::CaptureStderr();
+  try {
+    c.run();
+    ADD_FAILURE() << c.name << ": the failure did not end the program";
+  } catch (const ProgramEnded& ended) {
+    EXPECT_EQ(ended.status, ExitStatus::Failure);
+  }
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(report.rfind("E R R O R  # 5   LINE: ", 0), 0u) << report;
+  return std::stoi(report.substr(report.find("LINE:") + 5));
+}
+
+const FailingCall kCursorLift{"cursor_lift", [] { toggleCursorAtPointer(); }, 4};
+const FailingCall kSelectionLiftsCursor{"selection", [] { selectPaletteEntry(SymbolKind::DOC); },
+                                        4};
+const FailingCall kSymbolStamp{"symbol_stamp", [] { stampSelectedSymbol(); }, 6};
+
+TEST_F(ErrorReport, EveryCallSiteHasItsOwnNumberInTheFatalReport) {
+  const EditorState saved = editorState();
+  const StampLibrary savedLibrary = stampLibrary();
+  prepareStampsOffTheScreen();
+
+  std::vector<int> locations;
+  for (const FailingCall& c : {kCursorLift, kSelectionLiftsCursor, kSymbolStamp}) {
+    const int location = reportedLocation(c);
+    EXPECT_EQ(location / 1000, c.unit) << c.name << " reported " << location;
+    // Apart from the disk call sites, the side picture's load among them.
+    EXPECT_GT(location % 1000, 0) << c.name;
+    locations.push_back(location);
+  }
+  // The selection fails on the very stamp that lifts the arrow.
+  EXPECT_EQ(locations[0], locations[1]);
+  EXPECT_NE(locations[0], locations[2]);
+
+  editorState() = saved;
+  stampLibrary() = savedLibrary;
+}
 
 }  // namespace
 }  // namespace korvik
