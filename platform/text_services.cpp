@@ -190,8 +190,10 @@ void printText(std::string_view text, LineEnd end) {
 }
 
 void printNumber(long number, LineEnd end) {
-  std::string text = number < 0 ? "-" : " ";
-  text += std::to_string(number < 0 ? -number : number);
+  // The digits come from the number's own text, so that even the most
+  // negative number has a sign position and its digits.
+  const std::string digits = std::to_string(number);
+  std::string text = number < 0 ? digits : " " + digits;
   text += ' ';
   printText(text, end);
 }

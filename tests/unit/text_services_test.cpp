@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/font.h"
 #include "platform/screen_services.h"
 #include "platform/service_error.h"
@@ -159,6 +161,9 @@ TEST_F(GraphicsText, PrintNumberHasASignPositionAndATrailingBlank) {
   EXPECT_EQ(picture().textAt(1, 1, 4), " 53 ");
   printNumber(-7);
   EXPECT_EQ(picture().textAt(1, 5, 3), "-7 ");
+  locateText(2, 1);
+  printNumber(std::numeric_limits<long>::min());
+  EXPECT_EQ(picture().textAt(2, 1, 21), "-9223372036854775808 ");
 }
 
 TEST_F(GraphicsText, LocateOutOfRangeIsErrorFiveAndChangesNothing) {
