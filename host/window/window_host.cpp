@@ -49,6 +49,9 @@ WindowHost::WindowHost(const WindowOptions& options)
 WindowHost::~WindowHost() {
   tones_.close();
   closeWindow();
+  // The host is SDL's only user in the process: SDL_Quit also lets go of the
+  // desktop bus connection that the video subsystem opened.
+  if (sdlUsed_) SDL_Quit();
 }
 
 void WindowHost::openWindow() {
@@ -68,18 +71,20 @@ void WindowHost::openWindow() {
   // Ctrl+C on the terminal and a plain kill end the process as usual; only
   // closing the window asks about the drawing.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Before SDL opens the display, so that SDL keeps this handler as the one
+  // to go back to when it closes the display again.
+  if (environmentSet("DISPLAY")) tolerateLateWakeups();
+  sdlUsed_ = true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     noDisplayReason_ = std::string("no display can be opened: ") + SDL_GetError();
     return;
   }
   videoStarted_ = true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (invisibleDriver(driver)) {
+  if (invisibleDriver(SDL_GetCurrentVideoDriver())) {
     noDisplayReason_ = "no display to open a window on";
     closeWindow();
     return;
   }
-  if (std::string(driver) == "x11") tolerateLateWakeups();
 
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -117,17 +122,10 @@ void WindowHost::openWindow() {
 void WindowHost::closeWindow() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
-  if (window_ != nullptr) {
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    // Once there has been a window, the video subsystem stays up until the
-    // process ends: shutting it down would read back the error of a late
-    // event wakeup (see x11_wakeups.h) with Xlib's default handler in place
-    // again, which ends the process with status 1.
-    videoStarted_ = false;
-  }
+  window_ = nullptr;
   if (videoStarted_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;

@@ -57,6 +57,7 @@ class WindowHost final : public Host {
   WindowOptions options_;
   std::chrono::steady_clock::time_point start_;
   std::string noDisplayReason_;
+  bool sdlUsed_ = false;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -3,6 +3,13 @@
 #include "host/window/window_host.h"
 #include "platform/machine.h"
 
+// Under LeakSanitizer (the sanitizer builds of the tests): the desktop bus
+// library that SDL's video subsystem brings in keeps a buffer past its own
+// shutdown. It is not ours to free, and it would fail every run in a window.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace korvik {
 
 std::optional<ScaleMode> parseScaleMode(std::string_view word) {
