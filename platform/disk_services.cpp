@@ -84,17 +84,6 @@ class FileDescriptor {
 // ---------------------------------------------------------------------------
 // Names in the directory
 
-char asciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  }
-  return true;
-}
 
 std::vector<std::string> readDirectoryNames(const fs::path& directory) {
   if (const int fault = takeDiskFault(DiskOperation::List)) raiseHostFailure(fault);

@@ -16,17 +16,6 @@ constexpr std::array<std::string_view, 3> kInstalledDevices = {"KYBD", "SCRN", "
 constexpr std::array<std::string_view, 5> kMissingDevices = {"COM1", "COM2", "CAS1", "LPT2",
                                                              "LPT3"};
 
-char asciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  }
-  return true;
-}
 
 bool isDriveLetter(char c) {
   const char upper = asciiUpper(c);
@@ -48,6 +37,18 @@ FileName unreadable() {
 }
 
 }  // namespace
+
+char asciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
+  }
+  return true;
+}
 
 FileName parseFileName(std::string_view cp437Name, Wildcards wildcards) {
   FileName result;

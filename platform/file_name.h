@@ -31,6 +31,11 @@ struct FileName {
   bool hasDot = false;
 };
 
+// Letters compared as the disks of that era compared them: a to z as A to Z,
+// every other byte as itself.
+char asciiUpper(char c);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
 // Reads a code page 437 name by the rules of the disks of that era: an optional
 // drive letter or device before a colon, then a name of up to 8 characters and
 // an optional dot and extension of up to 3.
