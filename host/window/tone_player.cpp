@@ -1,5 +1,9 @@
 #include "host/window/tone_player.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <span>
 
 namespace korvik {
@@ -8,6 +12,31 @@ namespace {
 constexpr int kSampleRate = 48000;
 // About ten milliseconds a buffer: short enough that a tone starts when asked.
 constexpr Uint16 kBufferSamples = 512;
+
+// The audio back ends report a missing sound card on standard error while SDL
+// tries them one after the other. No sound card is no error here (tones keep
+// their timing silently), so the search is kept off the user's terminal.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -19,6 +48,7 @@ bool TonePlayer::open() {
   if (tried_) return device_ != 0;
   tried_ = true;
   if (output_ == Output::Muted) return false;
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemStarted_ = true;
   SDL_AudioSpec wanted{};
