@@ -4,6 +4,8 @@
 
 namespace korvik {
 
-bool colourAdapterPresent() { return host().hasColourDisplay(); }
+bool colourAdapterPresent() {
+  return host().hasColourDisplay();
+}
 
 }  // namespace korvik

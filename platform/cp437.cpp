@@ -7,6 +7,7 @@ namespace korvik {
 namespace {
 
 // The characters the adapter shows for each code.
+// clang-format off
 constexpr std::array<char32_t, 256> kCp437 = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 0-7
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 8-15
@@ -41,11 +42,13 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // 240
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, std::uint8_t> reverse;
-    for (int code = 255; code >= 32; --code) reverse[kCp437[code]] = static_cast<std::uint8_t>(code);
+    for (int code = 255; code >= 32; --code)
+      reverse[kCp437[code]] = static_cast<std::uint8_t>(code);
     // Other spellings of the same characters that keyboards and files use.
     reverse[0x03B2] = 225;  // Greek beta for the sharp s
     reverse[0x2211] = 228;  // n-ary summation for Sigma
@@ -61,7 +64,9 @@ const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) { return kCp437[code]; }
+char32_t cp437ToUnicode(std::uint8_t code) {
+  return kCp437[code];
+}
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
   if (character < 32) return static_cast<std::uint8_t>(character);

@@ -84,7 +84,6 @@ class FileDescriptor {
 // ---------------------------------------------------------------------------
 // Names in the directory
 
-
 std::vector<std::string> readDirectoryNames(const fs::path& directory) {
   if (const int fault = takeDiskFault(DiskOperation::List)) raiseHostFailure(fault);
   DIR* stream = ::opendir(directory.c_str());

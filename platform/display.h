@@ -32,9 +32,7 @@ struct Display {
   bool cursorVisible = true;
   std::uint64_t version = 0;
 
-  int columns() const {
-    return mode == DisplayMode::Text40 ? 40 : 80;
-  }
+  int columns() const { return mode == DisplayMode::Text40 ? 40 : 80; }
   TextCell& cell(int row, int column) { return cells[(row - 1) * kMaxTextColumns + (column - 1)]; }
   const TextCell& cell(int row, int column) const {
     return cells[(row - 1) * kMaxTextColumns + (column - 1)];

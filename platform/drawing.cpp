@@ -6,8 +6,12 @@
 namespace korvik {
 namespace {
 
-int clampX(int x) { return std::clamp(x, 0, kScreenWidth - 1); }
-int clampY(int y) { return std::clamp(y, 0, kScreenHeight - 1); }
+int clampX(int x) {
+  return std::clamp(x, 0, kScreenWidth - 1);
+}
+int clampY(int y) {
+  return std::clamp(y, 0, kScreenHeight - 1);
+}
 
 // The points of forEachLinePoint, set or cleared straight in the buffer. A
 // line that is longer across than down keeps its pixels of one byte in a mask
@@ -19,7 +23,8 @@ void plotLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
   const int lengthX = std::abs(x2 - x1);
   const int lengthY = std::abs(y2 - y1);
   auto apply = [](std::uint8_t* byte, std::uint8_t mask) {
-    *byte = kSet ? static_cast<std::uint8_t>(*byte | mask) : static_cast<std::uint8_t>(*byte & ~mask);
+    *byte =
+        kSet ? static_cast<std::uint8_t>(*byte | mask) : static_cast<std::uint8_t>(*byte & ~mask);
   };
   int x = x1;
   int y = y1;

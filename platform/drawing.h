@@ -21,8 +21,8 @@ void fillBox(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colo
 
 struct EllipseOptions {
   Colour colour = Colour::Foreground;
-  std::optional<Arc> arc;          // whole outline when empty
-  std::optional<double> aspect;    // the screen's default when empty
+  std::optional<Arc> arc;        // whole outline when empty
+  std::optional<double> aspect;  // the screen's default when empty
 };
 void drawEllipse(GraphicsScreen& screen, int cx, int cy, int radius,
                  const EllipseOptions& options = {});

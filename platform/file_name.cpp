@@ -16,7 +16,6 @@ constexpr std::array<std::string_view, 3> kInstalledDevices = {"KYBD", "SCRN", "
 constexpr std::array<std::string_view, 5> kMissingDevices = {"COM1", "COM2", "CAS1", "LPT2",
                                                              "LPT3"};
 
-
 bool isDriveLetter(char c) {
   const char upper = asciiUpper(c);
   return upper >= 'A' && upper <= 'Y';

@@ -25,9 +25,13 @@ constexpr int kWordsPerRow = kRowBytes / 8;
 constexpr int kNone = -1;
 
 // Pixels x and to its right within x's word, as word bits.
-std::uint64_t fromPixel(int x) { return ~std::uint64_t{0} >> (x & 63); }
+std::uint64_t fromPixel(int x) {
+  return ~std::uint64_t{0} >> (x & 63);
+}
 // Pixels x and to its left within x's word.
-std::uint64_t throughPixel(int x) { return ~std::uint64_t{0} << (63 - (x & 63)); }
+std::uint64_t throughPixel(int x) {
+  return ~std::uint64_t{0} << (63 - (x & 63));
+}
 
 struct Seed {
   int y;
@@ -86,7 +90,9 @@ class SpanFill {
     }
     return value;
   }
-  std::uint64_t blockedWord(int y, int word) const { return __builtin_bswap64(blockedRaw(y, word)); }
+  std::uint64_t blockedWord(int y, int word) const {
+    return __builtin_bswap64(blockedRaw(y, word));
+  }
 
   // The first pixel at or right of x that is blocked; 640 when none is.
   int nextBlocked(int y, int x) const {
@@ -164,7 +170,9 @@ class SpanFill {
 
   // A seed for every run of free pixels of row y between left and right,
   // found from row fromY whose span is fromLeft..fromRight.
-  void seedRow(int y, int fromY, int left, int right) { seedRow(y, fromY, left, right, left, right); }
+  void seedRow(int y, int fromY, int left, int right) {
+    seedRow(y, fromY, left, right, left, right);
+  }
   void seedRow(int y, int fromY, int left, int right, int fromLeft, int fromRight) {
     if (y < 0 || y >= kScreenHeight) return;
     int x = nextFree(y, left);

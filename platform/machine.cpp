@@ -14,9 +14,13 @@ Machine& theMachine() {
 
 }  // namespace
 
-Machine& machine() { return theMachine(); }
+Machine& machine() {
+  return theMachine();
+}
 
-Host& host() { return *theMachine().host; }
+Host& host() {
+  return *theMachine().host;
+}
 
 void attachHost(Host& newHost) {
   theMachine() = Machine{};

@@ -32,6 +32,8 @@ Host& host();
 void attachHost(Host& host);
 
 // Marks the display as changed for the host.
-inline void touchDisplay() { ++machine().display.version; }
+inline void touchDisplay() {
+  ++machine().display.version;
+}
 
 }  // namespace korvik

@@ -13,7 +13,9 @@ constexpr double kTwoPi = 6.283185307179586;
 // that an end given as 0.5 pi with a rounded pi still takes the top point.
 constexpr double kArcSlack = 2e-5;
 
-long roundHalfAway(double value) { return std::lround(value); }
+long roundHalfAway(double value) {
+  return std::lround(value);
+}
 
 // One quadrant of a midpoint ellipse, (dx, dy) with dx, dy >= 0, from the top
 // point to the rightmost point.

@@ -46,9 +46,15 @@ void checkEllipseArguments(int radius, const EllipseOptions& options) {
 
 }  // namespace
 
-void setTextMode40() { switchMode(DisplayMode::Text40, "text40"); }
-void setTextMode80() { switchMode(DisplayMode::Text80, "text80"); }
-void setGraphicsMode() { switchMode(DisplayMode::Graphics, "graphics"); }
+void setTextMode40() {
+  switchMode(DisplayMode::Text40, "text40");
+}
+void setTextMode80() {
+  switchMode(DisplayMode::Text80, "text80");
+}
+void setGraphicsMode() {
+  switchMode(DisplayMode::Graphics, "graphics");
+}
 
 void clearScreen() {
   Machine& m = machine();

@@ -31,7 +31,8 @@ struct ServiceError : std::exception {
   int number = 0;
   int location = 0;
 
-  explicit ServiceError(int errorNumber, int callSite = 0) : number(errorNumber), location(callSite) {}
+  explicit ServiceError(int errorNumber, int callSite = 0)
+      : number(errorNumber), location(callSite) {}
   const char* what() const noexcept override { return "service error"; }
 };
 

@@ -22,7 +22,9 @@ namespace {
 constexpr int kScrollRows = 24;
 constexpr int kCellPixels = 8;
 
-Display& display() { return machine().display; }
+Display& display() {
+  return machine().display;
+}
 
 void scrollUp() {
   Display& d = display();
@@ -41,7 +43,8 @@ void scrollUp() {
       d.cell(row, column) = d.cell(row + 1, column);
     }
   }
-  for (int column = 1; column <= kMaxTextColumns; ++column) d.cell(kScrollRows, column) = TextCell{};
+  for (int column = 1; column <= kMaxTextColumns; ++column)
+    d.cell(kScrollRows, column) = TextCell{};
 }
 
 void newline() {
@@ -63,7 +66,8 @@ void drawGlyph(std::uint8_t code) {
     const int top = (d.cursorRow - 1) * kCellPixels;
     for (int y = 0; y < kCellPixels; ++y) d.graphics.row(top + y)[d.cursorColumn - 1] = glyph[y];
   } else {
-    d.cell(d.cursorRow, d.cursorColumn) = TextCell{code, static_cast<std::uint8_t>(machine().textColour)};
+    d.cell(d.cursorRow, d.cursorColumn) =
+        TextCell{code, static_cast<std::uint8_t>(machine().textColour)};
   }
 }
 
@@ -94,7 +98,8 @@ std::size_t drawGlyphRun(std::string_view text) {
   // one eight-byte store.
   for (; i + 8 <= count; i += 8) {
     __m128i g[8];
-    for (int k = 0; k < 8; ++k) g[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&glyphs[codes[i + k]]));
+    for (int k = 0; k < 8; ++k)
+      g[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&glyphs[codes[i + k]]));
     const __m128i a0 = _mm_unpacklo_epi8(g[0], g[1]);
     const __m128i a1 = _mm_unpacklo_epi8(g[2], g[3]);
     const __m128i a2 = _mm_unpacklo_epi8(g[4], g[5]);
@@ -107,7 +112,8 @@ std::size_t drawGlyphRun(std::string_view text) {
                               _mm_unpacklo_epi32(b1, b3), _mm_unpackhi_epi32(b1, b3)};
     for (int k = 0; k < 4; ++k) {
       _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k] + i), pairs[k]);
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k + 1] + i), _mm_srli_si128(pairs[k], 8));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k + 1] + i),
+                       _mm_srli_si128(pairs[k], 8));
     }
   }
 #endif

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         const int column = slot->bitmap_left + static_cast<int>(x);
         if (column < 0 || column > 7) continue;
         const std::uint8_t byte = bitmap.buffer[y * bitmap.pitch + (x >> 3)];
-        if (byte & (0x80 >> (x & 7))) glyphs[code][row] |= static_cast<std::uint8_t>(0x80 >> column);
+        if (byte & (0x80 >> (x & 7)))
+          glyphs[code][row] |= static_cast<std::uint8_t>(0x80 >> column);
       }
     }
   }
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
     }
     out << "}},\n";
   }
-  out << "}};\n}  // namespace\n\nconst Glyph& glyphFor(std::uint8_t code) { return kGlyphs[code]; }\n\n"
+  out << "}};\n}  // namespace\n\nconst Glyph& glyphFor(std::uint8_t code) { return kGlyphs[code]; "
+         "}\n\n"
          "}  // namespace korvik\n";
   return out ? 0 : 1;
 }

@@ -8,14 +8,22 @@
 namespace korvik {
 namespace {
 
-KeyString extended(int scanCode) { return KeyString{'\0', static_cast<char>(scanCode)}; }
+KeyString extended(int scanCode) {
+  return KeyString{'\0', static_cast<char>(scanCode)};
+}
 
 const std::map<std::string, KeyString, std::less<>>& namedKeys() {
   static const std::map<std::string, KeyString, std::less<>> keys = [] {
     std::map<std::string, KeyString, std::less<>> table = {
-        {"UP", extended(72)},      {"DOWN", extended(80)},    {"LEFT", extended(75)},
-        {"RIGHT", extended(77)},   {"ENTER", KeyString(1, '\r')}, {"BS", KeyString(1, '\b')},
-        {"ESC", KeyString(1, '\x1b')}, {"TAB", KeyString(1, '\t')}, {"BREAK", KeyString(1, '\x03')},
+        {"UP", extended(72)},
+        {"DOWN", extended(80)},
+        {"LEFT", extended(75)},
+        {"RIGHT", extended(77)},
+        {"ENTER", KeyString(1, '\r')},
+        {"BS", KeyString(1, '\b')},
+        {"ESC", KeyString(1, '\x1b')},
+        {"TAB", KeyString(1, '\t')},
+        {"BREAK", KeyString(1, '\x03')},
         {"LT", KeyString(1, '<')},
     };
     for (int f = 1; f <= 10; ++f) table["F" + std::to_string(f)] = extended(58 + f);
@@ -90,7 +98,8 @@ KeyScript parseKeyScript(std::string_view text) {
     if (!code || *code == 0) {
       script.errors.push_back({line, column, "character U+" + [&] {
                                  char hex[16];
-                                 std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(*character));
+                                 std::snprintf(hex, sizeof hex, "%04X",
+                                               static_cast<unsigned>(*character));
                                  return std::string(hex);
                                }() + " is not in code page 437"});
       return script;

@@ -73,7 +73,8 @@ std::vector<std::uint8_t> screenDump(const Display& display) {
 bool writeScreenDump(const Display& display, const std::string& path) {
   const std::vector<std::uint8_t> bytes = screenDump(display);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

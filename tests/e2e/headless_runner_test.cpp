@@ -11,8 +11,8 @@ namespace korvik::e2e {
 namespace {
 
 using testing::KorvikRun;
-using testing::RunOptions;
 using testing::runKorvik;
+using testing::RunOptions;
 using testing::ScreenPicture;
 using testing::TemporaryDirectory;
 
@@ -23,7 +23,9 @@ KorvikRun drive(std::string_view keys, const std::filesystem::path& directory = 
   return runKorvik(keys, options);
 }
 
-std::string dumpText(const KorvikRun& run) { return std::string(run.dump.begin(), run.dump.end()); }
+std::string dumpText(const KorvikRun& run) {
+  return std::string(run.dump.begin(), run.dump.end());
+}
 
 TEST(HeadlessRunner, KeysArriveInOrderAndTheDumpShowsTheTextScreen) {
   const KorvikRun run = drive("x<UP>A<EXT:50><F1>");
@@ -61,10 +63,9 @@ TEST(HeadlessRunner, TraceRecordsToneBeepSaveLoadListAndErrors) {
   TemporaryDirectory directory;
   const KorvikRun run = drive("gnbslfe<ENTER>q", directory.path());
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.trace, (std::vector<std::string>{"mode graphics", "tone 3000 1", "tone 3500 1",
-                                                 "tone 3000 1", "beep", "save DRIVER.PIC",
-                                                 "load DRIVER.PIC", "list *.PIC", "error 5",
-                                                 "end"}));
+  EXPECT_EQ(run.trace, (std::vector<std::string>{
+                           "mode graphics", "tone 3000 1", "tone 3500 1", "tone 3000 1", "beep",
+                           "save DRIVER.PIC", "load DRIVER.PIC", "list *.PIC", "error 5", "end"}));
   EXPECT_TRUE(std::filesystem::exists(directory.path() / "DRIVER.PIC"));
 }
 

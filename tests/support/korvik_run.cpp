@@ -32,7 +32,9 @@ std::string readText(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool KorvikRun::hasTrace(std::string_view line) const { return countTrace(line) > 0; }
+bool KorvikRun::hasTrace(std::string_view line) const {
+  return countTrace(line) > 0;
+}
 
 int KorvikRun::countTrace(std::string_view line) const {
   return static_cast<int>(std::count(trace.begin(), trace.end(), line));
@@ -59,7 +61,8 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
 
 void writeFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 KorvikRun runKorvik(std::string_view keyScript, const RunOptions& options) {

@@ -67,7 +67,8 @@ std::string describeDifference(const GraphicsScreen& expected, const GraphicsScr
       }
     }
   }
-  if (expected.buffer != actual.buffer && total == 0) out << "only the bytes outside the rows differ\n";
+  if (expected.buffer != actual.buffer && total == 0)
+    out << "only the bytes outside the rows differ\n";
   if (total == 0 && expected.buffer == actual.buffer) return "identical";
   out << total << " pixels differ";
   return out.str();

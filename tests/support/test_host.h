@@ -39,12 +39,16 @@ class TestHost final : public Host {
   void sleepUntil(double seconds) override {
     if (seconds > clock) clock = seconds;
   }
-  void startTone(int frequency, double seconds) override { tones.push_back({frequency, clock, seconds}); }
+  void startTone(int frequency, double seconds) override {
+    tones.push_back({frequency, clock, seconds});
+  }
   void stopTone() override { events.push_back("stop tone"); }
   bool hasColourDisplay() override { return colourDisplay; }
   void writeConsole(std::string_view text) override { console += text; }
   void trace(std::string_view event) override { events.emplace_back(event); }
-  [[noreturn]] void endProgram(const Display&, ExitStatus status) override { throw ProgramEnded{status}; }
+  [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
+    throw ProgramEnded{status};
+  }
 };
 
 }  // namespace korvik::testing

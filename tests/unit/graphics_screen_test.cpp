@@ -22,7 +22,8 @@ struct PixelByte {
 
 TEST(GraphicsScreen, PixelsLieInTheInterleavedBanks) {
   const PixelByte cases[] = {
-      {0, 0, 0, 7}, {639, 199, 16191, 0}, {8, 1, 8193, 7}, {7, 2, 80, 0}, {320, 3, 8192 + 80 + 40, 7},
+      {0, 0, 0, 7},  {639, 199, 16191, 0},        {8, 1, 8193, 7},
+      {7, 2, 80, 0}, {320, 3, 8192 + 80 + 40, 7},
   };
   for (const PixelByte& c : cases) {
     GraphicsScreen screen;
@@ -54,7 +55,11 @@ TEST(DrawLine, FollowsTheErrorTermFromTheFirstPoint) {
 TEST(DrawLine, CountsAndEnds) {
   struct Case {
     int x1, y1, x2, y2, pixels;
-  } cases[] = {{0, 0, 16, 8, 17}, {5, 5, 5, 5, 1}, {10, 3, 2, 7, 9}, {0, 0, 639, 199, 640}, {4, 90, 4, 0, 91}};
+  } cases[] = {{0, 0, 16, 8, 17},
+               {5, 5, 5, 5, 1},
+               {10, 3, 2, 7, 9},
+               {0, 0, 639, 199, 640},
+               {4, 90, 4, 0, 91}};
   for (const Case& c : cases) {
     GraphicsScreen screen;
     drawLine(screen, c.x1, c.y1, c.x2, c.y2);
@@ -75,7 +80,8 @@ TEST(DrawLine, SetsExactlyThePointsOfTheErrorTermRule) {
     const int y2 = i % 5 == 0 ? y1 + std::rand() % 3 - 1 : std::rand() % 200;
     if (!GraphicsScreen::onScreen(x2, y2)) continue;
     GraphicsScreen expected;
-    forEachLinePoint(x1, y1, x2, y2, [&](int x, int y) { expected.setPixel(x, y, Colour::Foreground); });
+    forEachLinePoint(x1, y1, x2, y2,
+                     [&](int x, int y) { expected.setPixel(x, y, Colour::Foreground); });
     GraphicsScreen drawn;
     drawLine(drawn, x1, y1, x2, y2);
     ASSERT_EQ(testing::describeDifference(expected, drawn), "identical")
@@ -161,10 +167,9 @@ struct EllipseCase {
 
 TEST(DrawEllipse, RadiiFollowTheAspect) {
   const EllipseCase cases[] = {
-      {104, 20, 16, 2.0, 96, 112, 4, 36},  // aspect 2: 16 up and down, 8 across
+      {104, 20, 16, 2.0, 96, 112, 4, 36},          // aspect 2: 16 up and down, 8 across
       {64, 20, 39, std::nullopt, 25, 103, 4, 36},  // the screen's own 107/256
-      {58, 50, 13, std::nullopt, 45, 71, 45, 55},
-      {32, 90, 6, 2.0, 29, 35, 84, 96},
+      {58, 50, 13, std::nullopt, 45, 71, 45, 55}, {32, 90, 6, 2.0, 29, 35, 84, 96},
       {100, 100, 20, 0.5, 80, 120, 90, 110},
   };
   for (const EllipseCase& c : cases) {
@@ -173,8 +178,7 @@ TEST(DrawEllipse, RadiiFollowTheAspect) {
     options.aspect = c.aspect;
     drawEllipse(screen, c.cx, c.cy, c.radius, options);
     ScreenPicture picture(screen);
-    EXPECT_EQ(picture.countSet(0, 0, 639, 199),
-              picture.countSet(c.left, c.top, c.right, c.bottom))
+    EXPECT_EQ(picture.countSet(0, 0, 639, 199), picture.countSet(c.left, c.top, c.right, c.bottom))
         << "outline outside its box, centre " << c.cx << "," << c.cy;
     EXPECT_GT(picture.countSet(c.left, 0, c.left, 199), 0) << c.cx;
     EXPECT_GT(picture.countSet(c.right, 0, c.right, 199), 0) << c.cx;
@@ -273,7 +277,8 @@ TEST(FloodFill, PaintOtherThanBorderTerminates) {
 
 TEST(FloodFill, ComplexAreaMatchesAPixelByPixelFill) {
   GraphicsScreen screen;
-  for (int i = 0; i < 40; ++i) drawLine(screen, (i * 37) % 640, (i * 53) % 200, (i * 91) % 640, (i * 17) % 200);
+  for (int i = 0; i < 40; ++i)
+    drawLine(screen, (i * 37) % 640, (i * 53) % 200, (i * 91) % 640, (i * 17) % 200);
   drawEllipse(screen, 320, 100, 90);
   GraphicsScreen expected = screen;
   // Reference: a plain four-way fill, one pixel at a time.
@@ -313,7 +318,8 @@ TEST(FloodFill, AgreesWithAPixelFillOnMazesOfBoxesAndLines) {
   struct Case {
     unsigned seed;
     bool paint, border;
-  } cases[] = {{1, true, true}, {2, true, true}, {3, false, false}, {4, true, false}, {5, false, true}};
+  } cases[] = {
+      {1, true, true}, {2, true, true}, {3, false, false}, {4, true, false}, {5, false, true}};
   for (const Case& c : cases) {
     std::srand(c.seed);
     GraphicsScreen screen;
@@ -322,7 +328,8 @@ TEST(FloodFill, AgreesWithAPixelFillOnMazesOfBoxesAndLines) {
     for (int i = 0; i < 60; ++i) {
       const int x = std::rand() % 640, y = std::rand() % 200;
       drawBox(screen, x, y, x + std::rand() % 120, y + std::rand() % 60, wall);
-      drawLine(screen, std::rand() % 640, std::rand() % 200, std::rand() % 640, std::rand() % 200, wall);
+      drawLine(screen, std::rand() % 640, std::rand() % 200, std::rand() % 640, std::rand() % 200,
+               wall);
     }
     const int x = std::rand() % 640, y = std::rand() % 200;
     const GraphicsScreen expected = referenceFill(screen, x, y, c.paint, c.border);

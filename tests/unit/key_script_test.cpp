@@ -1,14 +1,16 @@
 // The headless runner's keyboard: every character of the script is the key
 // that types it; named keys in angle brackets.
 
-#include <gtest/gtest.h>
-
 #include "host/headless/key_script.h"
+
+#include <gtest/gtest.h>
 
 namespace korvik {
 namespace {
 
-KeyString extended(int scan) { return KeyString{'\0', static_cast<char>(scan)}; }
+KeyString extended(int scan) {
+  return KeyString{'\0', static_cast<char>(scan)};
+}
 
 std::vector<KeyString> keysOf(const KeyScript& script) {
   std::vector<KeyString> keys;
@@ -23,12 +25,24 @@ TEST(KeyScript, NamedKeys) {
     const char* text;
     KeyString key;
   } cases[] = {
-      {"<UP>", extended(72)},   {"<DOWN>", extended(80)}, {"<LEFT>", extended(75)},
-      {"<RIGHT>", extended(77)}, {"<ENTER>", "\r"},        {"<BS>", "\b"},
-      {"<ESC>", "\x1b"},         {"<TAB>", "\t"},          {"<F1>", extended(59)},
-      {"<F10>", extended(68)},   {"<BREAK>", "\x03"},      {"<LT>", "<"},
-      {"<CHR:4>", "\x04"},       {"<CHR:255>", "\xff"},    {"<EXT:50>", extended(50)},
-      {"é", "\x82"},             {"░", "\xb0"},            {"M", "M"},
+      {"<UP>", extended(72)},
+      {"<DOWN>", extended(80)},
+      {"<LEFT>", extended(75)},
+      {"<RIGHT>", extended(77)},
+      {"<ENTER>", "\r"},
+      {"<BS>", "\b"},
+      {"<ESC>", "\x1b"},
+      {"<TAB>", "\t"},
+      {"<F1>", extended(59)},
+      {"<F10>", extended(68)},
+      {"<BREAK>", "\x03"},
+      {"<LT>", "<"},
+      {"<CHR:4>", "\x04"},
+      {"<CHR:255>", "\xff"},
+      {"<EXT:50>", extended(50)},
+      {"é", "\x82"},
+      {"░", "\xb0"},
+      {"M", "M"},
   };
   for (const Case& c : cases) {
     const KeyScript script = parseKeyScript(c.text);
@@ -51,8 +65,8 @@ TEST(KeyScript, ErrorsNameLineAndColumn) {
     const char* text;
     int line, column;
   } cases[] = {
-      {"ab\nc<NOPE>", 2, 2},  {"<CHR:0>", 1, 1},  {"<CHR:256>", 1, 1},
-      {"xy<UP", 1, 3},        {"€", 1, 1},        {"a\n\nb<EXT:x>", 3, 2},
+      {"ab\nc<NOPE>", 2, 2}, {"<CHR:0>", 1, 1}, {"<CHR:256>", 1, 1},
+      {"xy<UP", 1, 3},       {"€", 1, 1},       {"a\n\nb<EXT:x>", 3, 2},
   };
   for (const Case& c : cases) {
     const KeyScript script = parseKeyScript(c.text);

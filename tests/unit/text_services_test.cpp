@@ -1,6 +1,8 @@
 // Text in cells: positions, the fit rule, control codes, newlines and the
 // scroll that keeps row 25 fixed.
 
+#include "platform/text_services.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,7 +10,6 @@
 #include "platform/font.h"
 #include "platform/screen_services.h"
 #include "platform/service_error.h"
-#include "platform/text_services.h"
 #include "support/screen_picture.h"
 #include "support/test_host.h"
 
@@ -63,14 +64,16 @@ TEST_F(GraphicsText, EveryCodeShowsItsGlyphInItsCell) {
     for (int first = 0; first < 256; first += 75) {
       std::string text;
       for (int code = first; code < first + 75 && code < 256; ++code) {
-        const bool control = code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29;
+        const bool control =
+            code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29;
         text += static_cast<char>(control ? '#' : code);
       }
       clearScreen();
       locateText(3, start);
       printText(text.substr(0, 81 - start));
       for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < 81 - start; ++i) {
-        ASSERT_TRUE(picture().cellShows(3, start + static_cast<int>(i), static_cast<std::uint8_t>(text[i])))
+        ASSERT_TRUE(
+            picture().cellShows(3, start + static_cast<int>(i), static_cast<std::uint8_t>(text[i])))
             << "code " << int(static_cast<std::uint8_t>(text[i])) << " at column " << start + i;
       }
     }
@@ -101,12 +104,10 @@ TEST_F(GraphicsText, CursorMovementCodes) {
     char code;
     std::pair<int, int> after;
   } cases[] = {
-      {1, 1, 29, {1, 1}},     // nothing before row 1, column 1
-      {4, 1, 29, {3, 80}},    // back onto the row above
-      {4, 80, 28, {5, 1}},    // forward past the last column
-      {4, 10, 28, {4, 11}},
-      {4, 10, 13, {5, 1}},
-      {4, 10, 10, {5, 1}},
+      {1, 1, 29, {1, 1}},   // nothing before row 1, column 1
+      {4, 1, 29, {3, 80}},  // back onto the row above
+      {4, 80, 28, {5, 1}},  // forward past the last column
+      {4, 10, 28, {4, 11}}, {4, 10, 13, {5, 1}}, {4, 10, 10, {5, 1}},
   };
   for (const Case& c : cases) {
     locateText(c.row, c.column);
@@ -222,7 +223,7 @@ TEST(Font, IsTheCodePage437Set) {
   EXPECT_EQ(glyphFor(219), (Glyph{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(glyphFor('A')[7], 0);
   EXPECT_NE(glyphFor('A')[0], 0);
-  EXPECT_NE(glyphFor(4), glyphFor(' '));   // the diamond of the entry field
+  EXPECT_NE(glyphFor(4), glyphFor(' '));    // the diamond of the entry field
   EXPECT_NE(glyphFor(201), glyphFor(187));  // double-line corners
 }
 
