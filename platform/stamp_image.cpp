@@ -112,11 +112,39 @@ void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
   const std::uint8_t* const sourceEnd = source + image.pixels.size();
   int row = 0;
   if (rowBytes <= 15 && firstByte + 16 <= kRowBytes) {
-    // Narrow images (every symbol, the arrow, the grid lines): one 128-bit
-    // value a row, with the mask worked out once.
-    const Wide keep = ~(~Wide{0} >> (8 * rowBytes));
+    // Narrow images (every symbol, the arrow, the grid lines): each row is
+    // two big-endian words, masked to the image's bytes and shifted as a pair.
+    const int keptBits = 8 * rowBytes;
+    const std::uint64_t keepHigh =
+        keptBits >= 64 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> keptBits);
+    const std::uint64_t keepLow = keptBits <= 64 ? 0 : ~(~std::uint64_t{0} >> (keptBits - 64));
+    auto stampRow = [&](const std::uint8_t* sixteen, std::uint8_t* target) {
+      std::uint64_t high, low;
+      std::memcpy(&high, sixteen, 8);
+      std::memcpy(&low, sixteen + 8, 8);
+      high = __builtin_bswap64(high) & keepHigh;
+      low = __builtin_bswap64(low) & keepLow;
+      // Shifting by 1 and then by 63 - shift spills the low bits of the high
+      // word into the low one, also when the shift is 0.
+      const std::uint64_t shiftedLow = (low >> shift) | ((high << 1) << (63 - shift));
+      const std::uint64_t shiftedHigh = high >> shift;
+      std::uint64_t word;
+      std::memcpy(&word, target, 8);
+      word ^= __builtin_bswap64(shiftedHigh);
+      std::memcpy(target, &word, 8);
+      std::memcpy(&word, target + 8, 8);
+      word ^= __builtin_bswap64(shiftedLow);
+      std::memcpy(target + 8, &word, 8);
+    };
     for (; row < image.height && source + 16 <= sourceEnd; ++row, source += rowBytes) {
-      xorWide(screen.row(y + row) + firstByte, (loadWide(source, 16, true) & keep) >> shift, 16);
+      stampRow(source, screen.row(y + row) + firstByte);
+    }
+    // The last rows end too near the image's end to be read sixteen bytes
+    // at a time: they are copied out first.
+    for (; row < image.height; ++row, source += rowBytes) {
+      std::uint8_t sixteen[16] = {};
+      std::memcpy(sixteen, source, static_cast<std::size_t>(rowBytes));
+      stampRow(sixteen, screen.row(y + row) + firstByte);
     }
   }
   for (; row < image.height; ++row, source += rowBytes) {

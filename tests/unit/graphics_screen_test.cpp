@@ -407,6 +407,39 @@ TEST(StampImage, TwiceRestoresAndOnBlankReproducesTheCapture) {
   }
 }
 
+TEST(StampImage, InvertsExactlyTheImagesOnesForEveryWidthAndShift) {
+  // Narrow images go a row at a time as two words, wide ones in pieces; both
+  // must invert exactly the screen pixels under the image's 1-pixels.
+  std::srand(11);
+  GraphicsScreen pattern;
+  for (int i = 0; i < 300; ++i)
+    pattern.setPixel(std::rand() % 640, std::rand() % 200, Colour::Foreground);
+  for (int width : {1, 7, 13, 64, 97, 113, 120, 121, 200, 640}) {
+    const int height = 1 + std::rand() % 20;
+    const StampImage image = captureImage(pattern, 0, 0, width - 1, height - 1, 1 << 20);
+    for (int x : {0, 1, 3, 7, 8, 203, 543, 600, 639}) {
+      if (x + width > 640) continue;
+      GraphicsScreen screen;
+      fillBox(screen, 0, 0, 639, 199, Colour::Foreground);
+      drawLine(screen, 0, 0, 639, 199, Colour::Background);
+      GraphicsScreen expected = screen;
+      for (int iy = 0; iy < height; ++iy) {
+        for (int ix = 0; ix < width; ++ix) {
+          if (image.pixel(ix, iy)) {
+            expected.setPixel(
+                x + ix, 50 + iy,
+                expected.pixel(x + ix, 50 + iy) ? Colour::Background : Colour::Foreground);
+          }
+        }
+      }
+      stampImage(screen, x, 50, image);
+      ASSERT_EQ(testing::describeDifference(expected, screen), "identical")
+          << "width " << width << " at x " << x;
+      ASSERT_EQ(screen.buffer, expected.buffer) << "width " << width << " at x " << x;
+    }
+  }
+}
+
 TEST(StampImage, RefusesAnImageThatDoesNotFit) {
   GraphicsScreen blank;
   fillBox(blank, 0, 0, 96, 32, Colour::Foreground);
