@@ -180,8 +180,18 @@ import -window root shot4.png
 expect_quarters shot4.png $((X + 233)) $((Y + 50)) 533 400
 expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
 expect_pixel shot4.png $((X + 228)) $((Y + 60)) 000000 "bar left of the even-row frame"
+
+# A held key repeats (the X server's auto-repeat: after about half a second,
+# then many a second).
+xdotool windowfocus --sync "$win"
+xdotool keydown Up
+sleep 1.5
+xdotool keyup Up
 xdotool key Escape
 wait "$echo_pid" || fail "the echo program (even rows) failed"
-[ "$(cat keys2.txt)" = 27 ] || fail "even-row run polled: $(cat keys2.txt)"
+repeats="$(grep -c '^0 72$' keys2.txt || true)"
+[ "$repeats" -ge 3 ] || fail "a held Up arrived $repeats times"
+[ "$(grep -vc '^0 72$' keys2.txt)" = 1 ] && [ "$(tail -1 keys2.txt)" = 27 ] ||
+  fail "even-row run polled: $(tr '\n' ' ' <keys2.txt)"
 
 echo "PASS: window keys, frame shapes and screenshot"
