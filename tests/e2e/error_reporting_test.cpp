@@ -131,12 +131,13 @@ TEST(ErrorReporting, NameWithTwoDotsIsReportedAndNothingIsWritten) {
 }
 
 TEST(ErrorReporting, SaveIntoReadOnlyDirectoryReportsWriteProtect) {
+  // A directory nobody may write into; run as root, the program runs as an
+  // ordinary user, for whom the permissions hold.
   TemporaryDirectory directory;
-  fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (access(directory.path().c_str(), W_OK) == 0) {
-    GTEST_SKIP() << "this user may write into read-only directories";
-  }
-  const RunOptions options{.directory = directory.path()};
+  fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+  const RunOptions options{.directory = directory.path(), .unprivileged = true};
   // A PROC symbol, then SAVE.
   Script script;
   script.enterAt(kProcCell).enterAt(208, 44).enterAt(kSaveWord).type("RO<ENTER>");
@@ -145,7 +146,8 @@ TEST(ErrorReporting, SaveIntoReadOnlyDirectoryReportsWriteProtect) {
   EXPECT_EQ(ScreenPicture(report.dump).textAt(12, 31, 18), "DISK WRITE PROTECT");
   const KorvikRun after = runKorvik(script.type("x").keys(), options);
   const ScreenPicture screen(after.dump);
-  EXPECT_EQ(screen.textAt(15, 3, 4), "SAVE");
+  // The menu is back (the arrow covers SAVE and LOAD, so PRINT is read).
+  EXPECT_EQ(screen.textAt(17, 3, 5), "PRINT");
   EXPECT_EQ(screen.countSet(208, 44, 304, 44), 97);  // the drawing is unchanged
 }
 

@@ -82,8 +82,24 @@ KorvikRun runKorvik(std::string_view keyScript, const RunOptions& options) {
     std::ofstream keys(work / "keys.txt", std::ios::binary);
     keys << keyScript;
   }
-  const std::filesystem::path binary = options.binary.empty() ? KORVIK_BINARY : options.binary;
-  std::string command = "cd " + quoted(directory) + " && " + quoted(binary) +
+  std::filesystem::permissions(work / "keys.txt", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_write |
+                                                      std::filesystem::perms::others_read);
+  std::filesystem::path binary = options.binary.empty() ? KORVIK_BINARY : options.binary;
+  std::string runAs;
+  if (options.unprivileged && geteuid() == 0) {
+    // The user must reach the program and the run's own files: both go into
+    // the run's folder, opened to everyone.
+    namespace fs = std::filesystem;
+    const fs::path copy = work / "korvik";
+    fs::copy_file(binary, copy, fs::copy_options::overwrite_existing);
+    binary = copy;
+    fs::permissions(work, fs::perms::all);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    runAs = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+  }
+  std::string command = "cd " + quoted(directory) + " && " + runAs + quoted(binary) +
                         " --headless --keys " + quoted(work / "keys.txt") + " --dump " +
                         quoted(work / "dump") + " --trace " + quoted(work / "trace.txt");
   if (options.noColourAdapter) command += " --no-colour-adapter";

@@ -14,6 +14,10 @@ struct RunOptions {
   bool noColourAdapter = false;
   // The binary to run; the test build's korvik when empty.
   std::filesystem::path binary;
+  // Run as the unprivileged user nobody when the tests run as root, so that
+  // file permissions hold as they do for a user (root writes into read-only
+  // directories). The directory must be open to that user.
+  bool unprivileged = false;
 };
 
 struct KorvikRun {
