@@ -1,6 +1,7 @@
 // Runs in the real window: shows a test picture on the graphics screen and
 // writes every key string it polls to a file, one line of character codes
-// each ("0 72" for Up), until Esc. Window tests drive it with xdotool.
+// each ("0 72" for Up), until Esc; "b" keeps it busy for a second. Window
+// tests drive it with xdotool.
 //
 //   window_key_echo KEYS_FILE [--scale aspect|even] [--times TIMES_FILE]
 //
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "host/window/window_runner.h"
 #include "platform/keyboard.h"
@@ -79,6 +81,9 @@ int main(int argc, char** argv) {
       korvik::fillBox(600, 10, 629, 19,
                       (key.size() & 1) ? korvik::Colour::Foreground : korvik::Colour::Background);
       if (key == "\x1b") korvik::endProgram(korvik::ExitStatus::Success);
+      // "b": busy for a second without polling, as the editor is while it
+      // draws; keys pressed meanwhile must wait their turn, in order.
+      if (key == "b") std::this_thread::sleep_for(std::chrono::seconds(1));
     }
   });
 }

@@ -111,6 +111,12 @@ xdotool key Num_Lock
 xdotool key --delay 30 80 88 83 85
 xdotool key Num_Lock
 xdotool key 80
+# Keys pressed while the program is busy wait, in the order pressed.
+xdotool key b
+xdotool key --delay 10 x y Up z
+# X turns key codes into characters when the program reads them: let it read
+# these before the layout changes.
+sleep 1.5
 # Text comes from the keyboard layout: on the French one the key right of 1
 # types é (code page 437: 130) and the key right of Tab types a.
 setxkbmap -layout fr
@@ -156,6 +162,11 @@ cat >expected.txt <<'KEYS'
 52
 54
 0 72
+98
+120
+121
+0 72
+122
 130
 97
 27
