@@ -15,7 +15,7 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-for tool in xdotool import convert identify setxkbmap; do
+for tool in xdotool import convert identify setxkbmap xev xwininfo; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
 done
 [ -x "$echo_program" ] || fail "$echo_program is not built"
@@ -192,9 +192,30 @@ expect_quarters shot4.png $((X + 233)) $((Y + 50)) 533 400
 expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
 expect_pixel shot4.png $((X + 228)) $((Y + 60)) 000000 "bar left of the even-row frame"
 
+# Alt pressed in the window and let go in another one is not held any more
+# when the window has the focus again: M then types "m", not Alt+M.
+xev -geometry 100x100+0+0 >/dev/null 2>&1 &
+pids+=($!)
+other=""
+for _ in $(seq 100); do
+  other="$(xwininfo -root -children | awk '/"Event Tester"/ { print $1; exit }')"
+  [ -n "$other" ] && break
+  sleep 0.05
+done
+[ -n "$other" ] || fail "no second window to move the focus to"
+xdotool windowfocus --sync "$win"
+xdotool keydown alt
+sleep 0.2
+xdotool windowfocus --sync "$other"
+sleep 0.2
+xdotool keyup alt
+sleep 0.2
+xdotool windowfocus --sync "$win"
+sleep 0.2
+xdotool key m
+
 # A held key repeats (the X server's auto-repeat: after about half a second,
 # then many a second).
-xdotool windowfocus --sync "$win"
 xdotool keydown Up
 sleep 1.5
 xdotool keyup Up
@@ -202,7 +223,7 @@ xdotool key Escape
 wait "$echo_pid" || fail "the echo program (even rows) failed"
 repeats="$(grep -c '^0 72$' keys2.txt || true)"
 [ "$repeats" -ge 3 ] || fail "a held Up arrived $repeats times"
-[ "$(grep -vc '^0 72$' keys2.txt)" = 1 ] && [ "$(tail -1 keys2.txt)" = 27 ] ||
-  fail "even-row run polled: $(tr '\n' ' ' <keys2.txt)"
+[ "$(head -1 keys2.txt)" = 109 ] && [ "$(grep -vc '^0 72$' keys2.txt)" = 2 ] &&
+  [ "$(tail -1 keys2.txt)" = 27 ] || fail "even-row run polled: $(tr '\n' ' ' <keys2.txt)"
 
 echo "PASS: window keys, frame shapes and screenshot"
