@@ -60,7 +60,6 @@ done
 
 # --- Work screen -----------------------------------------------------------------
 xdotool key space
-sleep 0.7
 
 # The window pixel at the middle of screen pixel (x, y) of the 640 x 200 screen.
 at() { echo "$((X + (2 * $1 + 1) * WIDTH / 1280)) $((Y + (2 * $2 + 1) * HEIGHT / 400))"; }
@@ -71,7 +70,21 @@ expect() {  # picture x y colour what
   [ "$got" = "$4" ] || fail "$1: screen pixel ($2,$3) is $got, expected $4: $5"
 }
 
-import -window root work.png
+# Takes screenshots into SHOT until the CHECK command passes on one (the
+# editor may still be drawing), for at most five seconds; then runs CHECK on
+# the last one, failing as it does.
+settle() {  # shot check...
+  local shot=$1
+  shift
+  for _ in $(seq 25); do
+    import -window root "$shot"
+    ("$@") >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  "$@"
+}
+
+settle work.png expect work.png 64 84 FFFFFF "the arrow cursor drawn"
 expect work.png 40 50 FFFFFF "the line between the palette columns"
 expect work.png 20 0 FFFFFF "the palette's top edge"
 expect work.png 60 20 FFFFFF "the first row border"
@@ -93,8 +106,7 @@ colours="$(convert work.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique
 
 # Right arrow: the cursor moves 8 pixels.
 xdotool key Right
-sleep 0.5
-import -window root moved.png
+settle moved.png expect moved.png 72 88 FFFFFF "the arrow's left edge at x 72"
 expect moved.png 64 84 000000 "the cursor's old tip"
 expect moved.png 64 88 000000 "the cursor's old left edge"
 expect moved.png 72 84 FFFFFF "the arrow cursor's tip at (72,84)"

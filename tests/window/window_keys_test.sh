@@ -58,7 +58,6 @@ start_echo() {
 
 resize() {  # width height
   xdotool windowsize --sync "$win" "$1" "$2"
-  sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fail "window is ${WIDTH}x$HEIGHT, not $1x$2"
 }
@@ -78,27 +77,44 @@ expect_quarters() {  # shot fx fy fw fh
   expect_pixel "$shot" $((fx + 3)) $((fy + fh - 3)) 000000 "bottom-left quarter"
 }
 
+# Takes screenshots into SHOT until the CHECK command passes on one (the
+# window may still be drawing), for at most five seconds; then runs CHECK on
+# the last one, failing as it does.
+settle() {  # shot check...
+  local shot=$1
+  shift
+  for _ in $(seq 25); do
+    import -window root "$shot"
+    ("$@") >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  "$@"
+}
+
 # --- The picture at 4:3 -------------------------------------------------------
 start_echo keys.txt
 # On a 1280 x 1024 screen the window opens at 1067 x 800: four window rows a
 # screen row, 4:3.
 [ "$WIDTH" = 1067 ] && [ "$HEIGHT" = 800 ] || fail "window opened at ${WIDTH}x$HEIGHT"
-import -window root shot1.png
-expect_quarters shot1.png "$X" "$Y" 1067 800
+settle shot1.png expect_quarters shot1.png "$X" "$Y" 1067 800
 
 # Wider than 4:3: a 667 x 500 frame between black bars.
+pillarbox() {
+  expect_quarters shot2.png $((X + 166)) "$Y" 667 500
+  expect_pixel shot2.png $((X + 160)) $((Y + 10)) 000000 "left bar"
+  expect_pixel shot2.png $((X + 840)) $((Y + 490)) 000000 "right bar"
+}
 resize 1000 500
-import -window root shot2.png
-expect_quarters shot2.png $((X + 166)) "$Y" 667 500
-expect_pixel shot2.png $((X + 160)) $((Y + 10)) 000000 "left bar"
-expect_pixel shot2.png $((X + 840)) $((Y + 490)) 000000 "right bar"
+settle shot2.png pillarbox
 
 # Taller than 4:3: an 800 x 600 frame with bars above and below.
+letterbox() {
+  expect_quarters shot3.png "$X" $((Y + 100)) 800 600
+  expect_pixel shot3.png $((X + 10)) $((Y + 95)) 000000 "top bar"
+  expect_pixel shot3.png $((X + 790)) $((Y + 705)) 000000 "bottom bar"
+}
 resize 800 800
-import -window root shot3.png
-expect_quarters shot3.png "$X" $((Y + 100)) 800 600
-expect_pixel shot3.png $((X + 10)) $((Y + 95)) 000000 "top bar"
-expect_pixel shot3.png $((X + 790)) $((Y + 705)) 000000 "bottom bar"
+settle shot3.png letterbox
 
 # --- The keys -----------------------------------------------------------------
 xdotool key --delay 30 Up Down Left Right Return KP_Enter a shift+b 2 alt+m alt+x ctrl+a \
@@ -185,12 +201,14 @@ expect_pixel korvik000.png 320 470 FFFFFF "screenshot bottom-right quarter"
 
 # --- Even rows ------------------------------------------------------------------
 start_echo keys2.txt --scale even
-resize 1000 500
-import -window root shot4.png
 # Two window rows a screen row: 533 x 400, centred.
-expect_quarters shot4.png $((X + 233)) $((Y + 50)) 533 400
-expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
-expect_pixel shot4.png $((X + 228)) $((Y + 60)) 000000 "bar left of the even-row frame"
+even_rows() {
+  expect_quarters shot4.png $((X + 233)) $((Y + 50)) 533 400
+  expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
+  expect_pixel shot4.png $((X + 228)) $((Y + 60)) 000000 "bar left of the even-row frame"
+}
+resize 1000 500
+settle shot4.png even_rows
 
 # Alt pressed in the window and let go in another one is not held any more
 # when the window has the focus again: M then types "m", not Alt+M.
