@@ -26,7 +26,11 @@ const std::map<std::string, KeyString, std::less<>>& namedKeys() {
         {"BREAK", KeyString(1, '\x03')},
         {"LT", KeyString(1, '<')},
     };
-    for (int f = 1; f <= 10; ++f) table["F" + std::to_string(f)] = extended(58 + f);
+    for (int f = 1; f <= 10; ++f) {
+      std::string name = "F";
+      name += std::to_string(f);
+      table[name] = extended(58 + f);
+    }
     return table;
   }();
   return keys;
