@@ -10,23 +10,13 @@ build="$(cd "${1:?usage: measure_window.sh BUILD_DIR}" && pwd)"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 korvik="$build/korvik"
 echo_program="$build/tests/window_key_echo"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+source "$here/../../tests/window/xvfb_session.sh"
+open_work_folder
 
 c++ -O2 -o bare_window "$here/bare_window.cpp" $(pkg-config --cflags --libs sdl2)
 c++ -O2 -o map_timer "$here/map_timer.cpp" $(pkg-config --cflags --libs x11)
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>/dev/null &
-pids+=($!)
-for _ in $(seq 200); do [ -s display ] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 display)"
+start_xvfb
 
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -7,34 +7,14 @@ set -euo pipefail
 
 korvik="$(cd "$(dirname "${1:?usage: editor_window_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 0
-fi
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-for tool in xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool import convert
 [ -x "$korvik" ] || fail "$korvik is not built"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+open_work_folder
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb
 
 "$korvik" --mute >"$work/korvik.log" 2>&1 &
 korvik_pid=$!

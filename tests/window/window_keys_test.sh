@@ -7,35 +7,14 @@ set -euo pipefail
 build="$(cd "${2:?usage: window_keys_test.sh KORVIK BUILD_DIR}" && pwd)"
 echo_program="$build/tests/window_key_echo"
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 0
-fi
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-for tool in xdotool import convert identify setxkbmap xev xwininfo; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool import convert identify setxkbmap xev xwininfo
 [ -x "$echo_program" ] || fail "$echo_program is not built"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+open_work_folder
 
-# Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb
 
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 expect_pixel() {  # picture x y colour what

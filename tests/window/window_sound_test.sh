@@ -8,31 +8,13 @@ set -euo pipefail
 
 korvik="$(cd "$(dirname "${1:?usage: window_sound_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 0
-fi
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+open_work_folder
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb
 
 # Mono 32-bit float samples at 48,000 a second.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw" "$korvik" >"$work/korvik.log" 2>&1 &
