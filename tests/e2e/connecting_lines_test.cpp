@@ -9,10 +9,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::ScreenPicture;
-
 Script linesOn() {
   Script script;
   script.enterAt(kLinesWord).type("x");

@@ -11,12 +11,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::RunOptions;
-using testing::ScreenPicture;
-using testing::TemporaryDirectory;
-
 // Two PROC symbols under the box, the line mode on, a line across the box
 // area, and the arrow left inside the box area.
 Script busyDrawingUnderTheBox() {

@@ -9,10 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "e2e/arrow_keys.h"
 #include "support/korvik_run.h"
 #include "support/screen_picture.h"
 
 namespace korvik::e2e {
+
+using testing::KorvikRun;
+using testing::runKorvik;
+using testing::RunOptions;
+using testing::ScreenPicture;
+using testing::TemporaryDirectory;
 
 // Where the tip of the arrow has to stand for an Enter on each menu word and
 // palette cell.
@@ -46,13 +53,7 @@ constexpr Place kEraserCell{48, 84};
 class Script {
  public:
   Script& to(int x, int y) {
-    // The arrow only ever stands on this lattice; a place off it is a
-    // mistake in the test.
-    if ((x - 64) % 8 != 0 || (y - 84) % 8 != 0) throw std::logic_error("arrow cannot stand there");
-    for (; cursorX_ < x; cursorX_ += 8) keys_ += "<RIGHT>";
-    for (; cursorX_ > x; cursorX_ -= 8) keys_ += "<LEFT>";
-    for (; cursorY_ < y; cursorY_ += 8) keys_ += "<DOWN>";
-    for (; cursorY_ > y; cursorY_ -= 8) keys_ += "<UP>";
+    keys_ += arrowKeys(cursorX_, cursorY_, x, y);
     return *this;
   }
   Script& to(Place place) { return to(place.x, place.y); }
@@ -71,8 +72,8 @@ class Script {
 
  private:
   std::string keys_ = "<ENTER>";
-  int cursorX_ = 64;
-  int cursorY_ = 84;
+  int cursorX_ = kArrowStartX;
+  int cursorY_ = kArrowStartY;
 };
 
 // Whether the cells of `row` from `column` on show the characters of

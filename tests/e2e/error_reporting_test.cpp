@@ -15,12 +15,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::RunOptions;
-using testing::ScreenPicture;
-using testing::TemporaryDirectory;
-
 namespace fs = std::filesystem;
 
 void writeText(const fs::path& path, const std::string& text) {

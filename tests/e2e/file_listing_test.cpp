@@ -11,12 +11,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::RunOptions;
-using testing::ScreenPicture;
-using testing::TemporaryDirectory;
-
 // One-letter picture files A.PIC, B.PIC, ... and a file that is no picture
 // file by its name.
 void makeFiles(const std::filesystem::path& directory, int count) {

@@ -12,12 +12,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::RunOptions;
-using testing::ScreenPicture;
-using testing::TemporaryDirectory;
-
 namespace fs = std::filesystem;
 
 constexpr Place kDocCell{16, 28};

@@ -13,12 +13,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::RunOptions;
-using testing::ScreenPicture;
-using testing::TemporaryDirectory;
-
 namespace fs = std::filesystem;
 
 // Symbols under the place of the box and a label, the PROC cell marked.

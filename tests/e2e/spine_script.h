@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/arrow_keys.h"
 #include "platform/graphics_screen.h"
 #include "support/korvik_run.h"
 #include "support/screen_picture.h"
@@ -23,23 +24,12 @@ inline constexpr std::string_view kPastTitle = "<ENTER>";
 // only ever stands at x 8, 16, ..., 616 and y 4, 12, ..., 188.
 class Arrow {
  public:
-  std::string to(int x, int y) {
-    if (x % 8 != 0 || y % 8 != 4 || x < 8 || x > 616 || y < 4 || y > 188) {
-      throw std::invalid_argument("the arrow never stands at (" + std::to_string(x) + ", " +
-                                  std::to_string(y) + ")");
-    }
-    std::string keys;
-    for (; x_ < x; x_ += 8) keys += "<RIGHT>";
-    for (; x_ > x; x_ -= 8) keys += "<LEFT>";
-    for (; y_ < y; y_ += 8) keys += "<DOWN>";
-    for (; y_ > y; y_ -= 8) keys += "<UP>";
-    return keys;
-  }
+  std::string to(int x, int y) { return e2e::arrowKeys(x_, y_, x, y); }
   std::string enterAt(int x, int y) { return to(x, y) + "<ENTER>"; }
 
  private:
-  int x_ = 64;
-  int y_ = 84;
+  int x_ = e2e::kArrowStartX;
+  int y_ = e2e::kArrowStartY;
 };
 
 // The arrow as start-up draws it: a solid triangle (0,4)-(0,0)-(8,0) and the

@@ -10,10 +10,6 @@
 namespace korvik::e2e {
 namespace {
 
-using testing::KorvikRun;
-using testing::runKorvik;
-using testing::ScreenPicture;
-
 // TEXT on (its prompt closed with a key), then a label typed at (x, y), then
 // the arrow moved out of the way so the label shows whole.
 KorvikRun labelAt(int x, int y, const std::string& label) {
