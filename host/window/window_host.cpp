@@ -316,6 +316,20 @@ void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
   }
 }
 
+bool WindowHost::confirmCloseWithoutBox() {
+  // Without the question the drawing must not go at the first close: the
+  // user is told, and a second close soon after ends the program.
+  constexpr double kSecondCloseWithin = 5.0;
+  const double now = clockSeconds();
+  if (unansweredCloseAt_ >= 0 && now - unansweredCloseAt_ <= kSecondCloseWithin) return true;
+  unansweredCloseAt_ = now;
+  std::fprintf(stderr,
+               "korvik: cannot ask before closing (%s); the drawing is not saved: close the "
+               "window again to quit, or use QUIT\n",
+               SDL_GetError());
+  return false;
+}
+
 void WindowHost::answerCloseRequest(const Display& display) {
   if (!closeRequested_) return;
   closeRequested_ = false;
@@ -333,8 +347,12 @@ void WindowHost::answerCloseRequest(const Display& display) {
                                  buttons,
                                  nullptr};
     int choice = kCancel;
-    // A box that cannot be shown leaves the user no other way out: quit.
-    if (SDL_ShowMessageBox(&box, &choice) == 0 && choice != kQuit) {
+    if (SDL_ShowMessageBox(&box, &choice) == 0) {
+      if (choice != kQuit) {
+        redrawNeeded_ = true;
+        return;
+      }
+    } else if (!confirmCloseWithoutBox()) {
       redrawNeeded_ = true;
       return;
     }

@@ -47,6 +47,9 @@ class WindowHost final : public Host {
   // for input) the screen needs drawing again.
   void waitForEvents(const Display& display, Wait wait, double until);
   void answerCloseRequest(const Display& display);
+  // A close request the question box could not be shown for: true on the
+  // second such request within a few seconds.
+  bool confirmCloseWithoutBox();
 
   void presentIfNeeded(const Display& display);
   void present();
@@ -81,6 +84,8 @@ class WindowHost final : public Host {
   // that the same press may bring is not typed a second time.
   bool textOfKeyTaken_ = false;
   bool closeRequested_ = false;
+  // When the question box could not be shown: the time of that close request.
+  double unansweredCloseAt_ = -1;
 };
 
 }  // namespace korvik
