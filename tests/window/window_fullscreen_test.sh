@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Alt+Enter under a window manager (openbox on Xvfb): the window goes to
+# desktop fullscreen and back, and holding the keys down, so that they repeat,
+# toggles only once.
+# Arguments: the korvik binary, the build directory.
+set -euo pipefail
+
+korvik="$(cd "$(dirname "${1:?usage: window_fullscreen_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool openbox
+[ -x "$korvik" ] || fail "$korvik is not built"
+
+open_work_folder
+start_xvfb
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+"$korvik" --mute >"$work/korvik.log" 2>&1 &
+pids+=($!)
+win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
+  fail "no window appeared: $(cat "$work/korvik.log")"
+xdotool windowfocus --sync "$win"
+
+# Width and height of the window, once they have settled.
+size() {
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  echo "${WIDTH}x${HEIGHT}"
+}
+windowed="$(size)"
+[ "$windowed" != "1280x1024" ] || fail "the window opened as large as the screen"
+
+xdotool key alt+Return
+[ "$(size)" = "1280x1024" ] || fail "Alt+Enter did not go fullscreen: $(size)"
+
+xdotool key alt+Return
+[ "$(size)" = "$windowed" ] || fail "the second Alt+Enter did not come back: $(size)"
+
+# Held down long enough to repeat: still one toggle.
+xdotool keydown alt+Return
+sleep 1.5
+xdotool keyup alt+Return
+[ "$(size)" = "1280x1024" ] || fail "a held Alt+Enter toggled more than once: $(size)"
+
+echo "PASS: Alt+Enter toggles desktop fullscreen, once per press"
