@@ -118,7 +118,9 @@ void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
     const std::uint64_t keepHigh =
         keptBits >= 64 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> keptBits);
     const std::uint64_t keepLow = keptBits <= 64 ? 0 : ~(~std::uint64_t{0} >> (keptBits - 64));
-    auto stampRow = [&](const std::uint8_t* sixteen, std::uint8_t* target) {
+    // Taken by value: the stores through byte pointers could otherwise alias
+    // them and make the compiler read them again for every row.
+    auto stampRow = [shift, keepHigh, keepLow](const std::uint8_t* sixteen, std::uint8_t* target) {
       std::uint64_t high, low;
       std::memcpy(&high, sixteen, 8);
       std::memcpy(&low, sixteen + 8, 8);
@@ -136,9 +138,26 @@ void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
       word ^= __builtin_bswap64(shiftedLow);
       std::memcpy(target + 8, &word, 8);
     };
-    for (; row < image.height && source + 16 <= sourceEnd; ++row, source += rowBytes) {
-      stampRow(source, screen.row(y + row) + firstByte);
+    // The rows whose sixteen bytes can be read in place: all but the last
+    // one or two. They go a bank at a time, the rows of the even bank and
+    // then those of the odd one: neighbouring rows lie 8192 bytes apart, and
+    // writing one row while reading the next at that distance makes the
+    // processor wait on a false dependency between the two addresses.
+    int readable = image.height;
+    while (readable > 0 && (readable - 1) * rowBytes + 16 > static_cast<int>(image.pixels.size())) {
+      --readable;
     }
+    for (int parity = 0; parity < 2 && parity < readable; ++parity) {
+      const std::uint8_t* from = source + parity * rowBytes;
+      std::uint8_t* target = screen.row(y + parity) + firstByte;
+      for (int r = parity; r < readable; r += 2, from += 2 * rowBytes) {
+        stampRow(from, target);
+        // The next row of this bank: 80 bytes on.
+        target += kRowBytes;
+      }
+    }
+    row = readable;
+    source += static_cast<std::ptrdiff_t>(readable) * rowBytes;
     // The last rows end too near the image's end to be read sixteen bytes
     // at a time: they are copied out first.
     for (; row < image.height; ++row, source += rowBytes) {
