@@ -66,9 +66,14 @@ void captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, int y2,
   const int firstByte = left >> 3;
   std::uint8_t* target = store.pixels.data();
   if (shift == 0 && rowBytes == kRowBytes) {
-    // Whole rows: a fixed-size copy each.
-    for (int y = 0; y < height; ++y, target += kRowBytes) {
-      std::memcpy(target, screen.row(top + y), kRowBytes);
+    // Whole rows, a fixed-size copy each, a bank at a time: reading a row
+    // 8192 bytes from one just written makes the processor wait on a false
+    // dependency between the two addresses.
+    for (int parity = 0; parity < 2 && parity < height; ++parity) {
+      const std::uint8_t* source = screen.row(top + parity);
+      for (int y = parity; y < height; y += 2, source += kRowBytes) {
+        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * kRowBytes, source, kRowBytes);
+      }
     }
     return;
   }
