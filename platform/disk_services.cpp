@@ -70,10 +70,16 @@ class FileDescriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  // Closes now and reports the host's errno, 0 when the close went well.
+  void reset(int fd) {
+    close();
+    fd_ = fd;
+  }
+  // Closes now and reports the host's errno, 0 when the close went well (or
+  // nothing was open).
   int close() {
     const int fd = fd_;
     fd_ = -1;
+    if (fd < 0) return 0;
     return ::close(fd) == 0 ? 0 : errno;
   }
 
@@ -130,34 +136,30 @@ FileName fileNameOrRaise(std::string_view cp437Name) {
 // leaves the old picture as it was and nothing else behind.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const fs::path& directory) {
+  explicit TemporaryFile(const fs::path& directory) : fd_(-1) {
     if (const int fault = takeDiskFault(DiskOperation::Create)) raiseHostFailure(fault);
     std::string pattern = (directory / ".korvik-save-XXXXXX").string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) raiseHostFailure(errno);
     path_ = pattern;
-    fd_ = fd;
+    fd_.reset(fd);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
+    fd_.close();
     if (!path_.empty()) ::unlink(path_.c_str());
   }
 
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
   const std::string& path() const { return path_; }
-  int close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
+  int close() { return fd_.close(); }
   // The file now has its real name; nothing to clean up.
   void keep() { path_.clear(); }
 
  private:
   std::string path_;
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 void writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -251,9 +253,6 @@ bool loadFromDirectory(const fs::path& directory, const FileName& name) {
 // ---------------------------------------------------------------------------
 // Listing
 
-constexpr std::size_t kNameChars = 8;
-constexpr std::size_t kExtensionChars = 3;
-
 // A name in the 8 + 3 form of the directory entries of that era, code page 437,
 // each part padded with blanks.
 struct ShortName {
@@ -270,13 +269,9 @@ std::array<char, N> padded(std::string_view part) {
   return field;
 }
 
-bool fitsShortName(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code >= 32 && c != '/' && c != '\\' && c != ':' && c != '*' && c != '?';
-}
-
 // Host names that do not fit 8 + 3 characters of code page 437 are not shown:
-// the era's directory could not have held them.
+// the era's directory could not have held them. They follow the rules of a
+// typed name, but nothing may be cut and no colon names a drive or device.
 std::optional<ShortName> asShortName(std::string_view hostName) {
   std::string cp437;
   std::size_t position = 0;
@@ -287,19 +282,16 @@ std::optional<ShortName> asShortName(std::string_view hostName) {
     if (!code) return std::nullopt;
     cp437.push_back(static_cast<char>(*code));
   }
-  if (cp437.empty() || cp437.front() == '.') return std::nullopt;
-  if (!std::all_of(cp437.begin(), cp437.end(), fitsShortName)) return std::nullopt;
-  const std::size_t dot = cp437.find('.');
-  const std::string_view whole = cp437;
-  const std::string_view name = whole.substr(0, dot);
-  const std::string_view extension =
-      dot == std::string_view::npos ? std::string_view{} : whole.substr(dot + 1);
-  if (name.size() > kNameChars || extension.size() > kExtensionChars) return std::nullopt;
-  if (extension.find('.') != std::string_view::npos) return std::nullopt;
+  if (cp437.find(':') != std::string::npos) return std::nullopt;
+  const FileName parsed = parseFileName(cp437);
+  if (parsed.kind != FileNameKind::File) return std::nullopt;
+  const std::size_t kept =
+      parsed.namePart.size() + (parsed.hasDot ? 1 + parsed.extension.size() : 0);
+  if (kept != cp437.size()) return std::nullopt;
   ShortName result;
   result.stored = cp437;
-  result.name = padded<kNameChars>(name);
-  result.extension = padded<kExtensionChars>(extension);
+  result.name = padded<kNameChars>(parsed.namePart);
+  result.extension = padded<kExtensionChars>(parsed.extension);
   return result;
 }
 

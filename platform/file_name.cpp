@@ -8,13 +8,21 @@
 namespace korvik {
 namespace {
 
-constexpr std::size_t kNameChars = 8;
-constexpr std::size_t kExtensionChars = 3;
-
-constexpr std::array<std::string_view, 3> kInstalledDevices = {"KYBD", "SCRN", "LPT1"};
+struct Device {
+  std::string_view name;
+  FileNameKind kind;
+};
 // Serial ports and the cassette are never there; the machine has one printer port.
-constexpr std::array<std::string_view, 5> kMissingDevices = {"COM1", "COM2", "CAS1", "LPT2",
-                                                             "LPT3"};
+constexpr std::array<Device, 8> kDevices = {{
+    {"KYBD", FileNameKind::InstalledDevice},
+    {"SCRN", FileNameKind::InstalledDevice},
+    {"LPT1", FileNameKind::InstalledDevice},
+    {"COM1", FileNameKind::MissingDevice},
+    {"COM2", FileNameKind::MissingDevice},
+    {"CAS1", FileNameKind::MissingDevice},
+    {"LPT2", FileNameKind::MissingDevice},
+    {"LPT3", FileNameKind::MissingDevice},
+}};
 
 bool isDriveLetter(char c) {
   const char upper = asciiUpper(c);
@@ -60,16 +68,9 @@ FileName parseFileName(std::string_view cp437Name, Wildcards wildcards) {
       result.drive = prefix[0];
       rest.remove_prefix(colon + 1);
     } else {
-      for (std::string_view device : kInstalledDevices) {
-        if (equalsIgnoringCase(prefix, device)) {
-          result.kind = FileNameKind::InstalledDevice;
-          result.device = std::string(prefix);
-          return result;
-        }
-      }
-      for (std::string_view device : kMissingDevices) {
-        if (equalsIgnoringCase(prefix, device)) {
-          result.kind = FileNameKind::MissingDevice;
+      for (const Device& device : kDevices) {
+        if (equalsIgnoringCase(prefix, device.name)) {
+          result.kind = device.kind;
           result.device = std::string(prefix);
           return result;
         }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace korvik {
+
+// A directory entry of that era: up to 8 characters of name, 3 of extension.
+constexpr std::size_t kNameChars = 8;
+constexpr std::size_t kExtensionChars = 3;
 
 // What a name typed for a picture file designates.
 enum class FileNameKind {
