@@ -12,6 +12,7 @@ constexpr double kTwoPi = 6.283185307179586;
 // Arc ends are compared with a little slack (as a fraction of the outline), so
 // that an end given as 0.5 pi with a rounded pi still takes the top point.
 constexpr double kArcSlack = 2e-5;
+constexpr double kQuarterTurn = kTwoPi / 4;
 
 long roundHalfAway(double value) {
   return std::lround(value);
@@ -83,15 +84,15 @@ double outlineLengthTo(double t, EllipseRadii radii) {
 // outline counted counter-clockwise from the rightmost point: the top is 1/4,
 // the leftmost point 1/2, the bottom 3/4. On a flattened ellipse this is not
 // its angle: the steep ends are short and the flat sides long.
-double placeAlongOutline(int dx, int dy, EllipseRadii radii) {
+// `quarter` is the length of a quarter of the outline, worked out once per
+// ellipse.
+double placeAlongOutline(int dx, int dy, EllipseRadii radii, double quarter) {
   const double unitX = radii.horizontal == 0 ? 0.0 : static_cast<double>(dx) / radii.horizontal;
   const double unitY = radii.vertical == 0 ? 0.0 : static_cast<double>(-dy) / radii.vertical;
   double angle = std::atan2(unitY, unitX);
   if (angle < 0) angle += kTwoPi;
   // A flat ellipse is a line traced there and back; its angle is all there is.
   if (radii.horizontal == 0 || radii.vertical == 0) return angle / kTwoPi;
-  constexpr double kQuarterTurn = kTwoPi / 4;
-  const double quarter = outlineLengthTo(kQuarterTurn, radii);
   // The four quarters mirror each other, so the top, leftmost and bottom
   // points fall exactly on 1/4, 1/2 and 3/4.
   double length = 0;
@@ -107,8 +108,8 @@ double placeAlongOutline(int dx, int dy, EllipseRadii radii) {
   return length / (4 * quarter);
 }
 
-bool onArc(int dx, int dy, EllipseRadii radii, const Arc& arc) {
-  const double place = placeAlongOutline(dx, dy, radii);
+bool onArc(int dx, int dy, EllipseRadii radii, double quarter, const Arc& arc) {
+  const double place = placeAlongOutline(dx, dy, radii, quarter);
   const double start = arc.start / kTwoPi - kArcSlack;
   const double end = arc.end / kTwoPi + kArcSlack;
   if (arc.start <= arc.end) return place >= start && place <= end;
@@ -140,8 +141,9 @@ void forEachEllipsePoint(int cx, int cy, EllipseRadii radii, std::optional<Arc> 
     outline.insert({dx, -dy});
     outline.insert({-dx, -dy});
   }
+  const double quarter = arc ? outlineLengthTo(kQuarterTurn, radii) : 0;
   for (const auto& [dx, dy] : outline) {
-    if (arc && !onArc(dx, dy, radii, *arc)) continue;
+    if (arc && !onArc(dx, dy, radii, quarter, *arc)) continue;
     plot(cx + dx, cy + dy);
   }
 }
