@@ -9,31 +9,15 @@ set -euo pipefail
 korvik=$(realpath "$1")
 
 # Under a display of its own, so that the test never touches a real one.
-if [[ -z "${KORVIK_TEST_XVFB:-}" ]]; then
-  export KORVIK_TEST_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool convert identify
+[ -x "$korvik" ] || fail "$korvik is not built"
 
-work=$(mktemp -d)
-korvik_pid=""
-cleanup() {
-  if [[ -n "$korvik_pid" ]]; then kill "$korvik_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+open_work_folder
+start_xvfb
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-cd "$work"
-SDL_AUDIODRIVER=dummy "$korvik" --mute --scale aspect 2>"$work/stderr.txt" &
-korvik_pid=$!
-
-window=$(timeout 30 xdotool search --sync --name '^KORVIK$' | head -n 1) ||
-  fail "no KORVIK window appeared: $(cat "$work/stderr.txt")"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+start_window_program "$work/korvik.log" env SDL_AUDIODRIVER=dummy "$korvik" --mute --scale aspect
 
 # Waits until the screenshot with this number has been written.
 shoot() {
@@ -45,7 +29,7 @@ shoot() {
     [[ -s "$file" ]] && return 0
     sleep 0.1
   done
-  fail "no screenshot $file: $(cat "$work/stderr.txt")"
+  fail "no screenshot $file: $(cat "$work/korvik.log")"
 }
 
 # The brightness (0-255) of a screenshot pixel. Screenshots are 640 x 480: a

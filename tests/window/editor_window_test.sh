@@ -16,21 +16,22 @@ open_work_folder
 
 start_xvfb
 
-"$korvik" --mute >"$work/korvik.log" 2>&1 &
-korvik_pid=$!
-pids+=("$korvik_pid")
-win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
-  fail "no window appeared: $(cat "$work/korvik.log")"
-xdotool windowfocus --sync "$win"
+start_window_program "$work/korvik.log" "$korvik" --mute
+korvik_pid=$program_pid
 eval "$(xdotool getwindowgeometry --shell "$win")"
 # 1280 x 1024 screen: a 1067 x 800 window, the frame filling it.
 [ "$WIDTH" = 1067 ] && [ "$HEIGHT" = 800 ] || fail "window opened at ${WIDTH}x$HEIGHT"
 sleep 0.5
 
 # --- Title screen: the banner rows and the box in the adapter's colours ---------
+# The colours inside the window on a screenshot, each as "#RRGGBB ".
+window_colours() {
+  convert "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique-colors txt:- |
+    grep -o '#[0-9A-F]\{6\}' | sort -u | tr '\n' ' '
+}
+
 import -window root title.png
-colours="$(convert title.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique-colors txt:- |
-  grep -o '#[0-9A-F]\{6\}' | sort -u | tr '\n' ' ')"
+colours="$(window_colours title.png)"
 for colour in 00AA00 AA0000 AA5500 5555FF 55FFFF FF5555 FFFF55; do
   case " $colours" in
     *"#$colour"*) ;;
@@ -44,24 +45,9 @@ xdotool key space
 # The window pixel at the middle of screen pixel (x, y) of the 640 x 200 screen.
 at() { echo "$((X + (2 * $1 + 1) * WIDTH / 1280)) $((Y + (2 * $2 + 1) * HEIGHT / 400))"; }
 expect() {  # picture x y colour what
-  local wx wy got
+  local wx wy
   read -r wx wy < <(at "$2" "$3")
-  got="$(convert "$1" -format "%[hex:p{$wx,$wy}]" info:)"
-  [ "$got" = "$4" ] || fail "$1: screen pixel ($2,$3) is $got, expected $4: $5"
-}
-
-# Takes screenshots into SHOT until the CHECK command passes on one (the
-# editor may still be drawing), for at most five seconds; then runs CHECK on
-# the last one, failing as it does.
-settle() {  # shot check...
-  local shot=$1
-  shift
-  for _ in $(seq 25); do
-    import -window root "$shot"
-    ("$@") >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  "$@"
+  expect_pixel "$1" "$wx" "$wy" "$4" "screen pixel ($2,$3), $5"
 }
 
 settle work.png expect work.png 64 84 FFFFFF "the arrow cursor drawn"
@@ -80,8 +66,7 @@ expect work.png 72 84 FFFFFF "the right end of the arrow's top edge"
 expect work.png 73 84 000000 "right of the arrow's top edge"
 expect work.png 64 88 FFFFFF "the lower end of the arrow's left edge"
 expect work.png 64 89 000000 "below the arrow's left edge"
-colours="$(convert work.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique-colors txt:- |
-  grep -o '#[0-9A-F]\{6\}' | sort -u | tr '\n' ' ')"
+colours="$(window_colours work.png)"
 [ "$colours" = "#000000 #FFFFFF " ] || fail "the graphics screen shows colours $colours"
 
 # Right arrow: the cursor moves 8 pixels.

@@ -19,12 +19,8 @@ open_work_folder
 start_xvfb
 
 start_korvik() {
-  "$korvik" --mute >"$work/korvik.log" 2>&1 &
-  korvik_pid=$!
-  pids+=("$korvik_pid")
-  win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
-    fail "no window appeared: $(cat "$work/korvik.log")"
-  xdotool windowfocus --sync "$win"
+  start_window_program "$work/korvik.log" "$korvik" --mute
+  korvik_pid=$program_pid
   sleep 0.3
 }
 

@@ -19,11 +19,7 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-"$korvik" --mute >"$work/korvik.log" 2>&1 &
-pids+=($!)
-win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
-  fail "no window appeared: $(cat "$work/korvik.log")"
-xdotool windowfocus --sync "$win"
+start_window_program "$work/korvik.log" "$korvik" --mute
 
 # Width and height of the window, once they have settled.
 size() {

@@ -16,21 +16,10 @@ open_work_folder
 
 start_xvfb
 
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
-expect_pixel() {  # picture x y colour what
-  local got
-  got="$(pixel "$1" "$2" "$3")"
-  [ "$got" = "$4" ] || fail "$1 at ($2,$3) is $got, expected $4: $5"
-}
-
 # Starts the echo program and waits for its window; sets win, X, Y, WIDTH, HEIGHT.
 start_echo() {
-  "$echo_program" "$@" >"$work/echo.log" 2>&1 &
-  echo_pid=$!
-  pids+=("$echo_pid")
-  win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
-    fail "no window appeared: $(cat "$work/echo.log")"
-  xdotool windowfocus --sync "$win"
+  start_window_program "$work/echo.log" "$echo_program" "$@"
+  echo_pid=$program_pid
   sleep 0.2
   eval "$(xdotool getwindowgeometry --shell "$win")"
 }
@@ -54,20 +43,6 @@ expect_quarters() {  # shot fx fy fw fh
   expect_pixel "$shot" $((fx + 3)) $((midy + 3)) 000000 "below the middle row"
   expect_pixel "$shot" $((fx + fw - 3)) $((midy + 3)) FFFFFF "bottom-right quarter"
   expect_pixel "$shot" $((fx + 3)) $((fy + fh - 3)) 000000 "bottom-left quarter"
-}
-
-# Takes screenshots into SHOT until the CHECK command passes on one (the
-# window may still be drawing), for at most five seconds; then runs CHECK on
-# the last one, failing as it does.
-settle() {  # shot check...
-  local shot=$1
-  shift
-  for _ in $(seq 25); do
-    import -window root "$shot"
-    ("$@") >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  "$@"
 }
 
 # --- The picture at 4:3 -------------------------------------------------------

@@ -17,12 +17,9 @@ open_work_folder
 start_xvfb
 
 # Mono 32-bit float samples at 48,000 a second.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw" "$korvik" >"$work/korvik.log" 2>&1 &
-korvik_pid=$!
-pids+=("$korvik_pid")
-win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
-  fail "no window appeared: $(cat "$work/korvik.log")"
-xdotool windowfocus --sync "$win"
+start_window_program "$work/korvik.log" \
+  env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw" "$korvik"
+korvik_pid=$program_pid
 xdotool key space
 sleep 0.5
 # Ten steps right puts the arrow into the drawing area; nothing is selected.

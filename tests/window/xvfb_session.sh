@@ -1,6 +1,7 @@
 # Shared by the window tests and the window measurements (sourced, not run):
 # a failure message, tool checks, a work folder that goes at the end together
-# with every process started into `pids`, and a display of its own under Xvfb.
+# with every process started into `pids`, a display of its own under Xvfb, the
+# program's window, and checks of screenshot pixels.
 
 fail() {
   echo "FAIL: $*"
@@ -46,4 +47,38 @@ start_xvfb() {
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# Starts a program that opens the KORVIK window, its output going to LOG, and
+# waits for the window to be shown; focuses it and sets program_pid and win.
+start_window_program() {  # log program arguments...
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+  win="$(timeout 10 xdotool search --sync --onlyvisible --name '^KORVIK$' | head -1)" ||
+    fail "no window appeared: $(cat "$log")"
+  xdotool windowfocus --sync "$win"
+}
+
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+expect_pixel() {  # picture x y colour what
+  local got
+  got="$(pixel "$1" "$2" "$3")"
+  [ "$got" = "$4" ] || fail "$1 at ($2,$3) is $got, expected $4: $5"
+}
+
+# Takes screenshots into SHOT until the CHECK command passes on one (the
+# window may still be drawing), for at most five seconds; then runs CHECK on
+# the last one, failing as it does.
+settle() {  # shot check...
+  local shot=$1
+  shift
+  for _ in $(seq 25); do
+    import -window root "$shot"
+    ("$@") >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  "$@"
 }
