@@ -143,15 +143,7 @@ void WindowHost::sleepUntil(double seconds) {
     return;
   }
   // Keys pressed meanwhile are collected in order; the window stays drawn.
-  while (clockSeconds() < seconds) {
-    const double left = seconds - clockSeconds();
-    SDL_Event event;
-    const int milliseconds = std::max(1, static_cast<int>(std::ceil(left * 1000)));
-    if (SDL_WaitEventTimeout(&event, milliseconds)) {
-      handleEvent(event);
-      drainEvents();
-    }
-  }
+  while (clockSeconds() < seconds) handleEventsUntil(seconds);
 }
 
 void WindowHost::startTone(int frequency, double seconds) {
@@ -169,15 +161,13 @@ void WindowHost::writeConsole(std::string_view cp437Text) {
 void WindowHost::endProgram(const Display& /*display*/, ExitStatus status) {
   // The platform has already put its closing newline on the terminal.
   std::fflush(stdout);
+  end(status);
+}
+
+void WindowHost::end(ExitStatus status) {
   tones_.close();
   closeWindow();
   throw ProgramEnded{status};
-}
-
-void WindowHost::endWithoutDisplay(const Display& /*display*/) {
-  std::fprintf(stderr, "korvik: %s\n", noDisplayReason_.c_str());
-  tones_.close();
-  throw ProgramEnded{ExitStatus::Failure};
 }
 
 KeyString WindowHost::pollKey(const Display& display) {
@@ -185,7 +175,8 @@ KeyString WindowHost::pollKey(const Display& display) {
     // Without a display only the terminal's text before the first switch can
     // be shown; a program that goes on to its own screens cannot run.
     if (machine().displaySwitched || display.mode != DisplayMode::Text80) {
-      endWithoutDisplay(display);
+      std::fprintf(stderr, "korvik: %s\n", noDisplayReason_.c_str());
+      end(ExitStatus::Failure);
     }
     return readConsoleKey();
   }
@@ -227,20 +218,24 @@ void WindowHost::waitForEvents(const Display& display, Wait wait, double until) 
     if (wait == Wait::UntilTime && now >= until) return;
     double deadline = until;
     if (displayBlinks(display)) deadline = std::min(deadline, nextBlinkChangeAfter(now));
-    SDL_Event event;
-    int got = 0;
-    if (deadline == kForever) {
-      got = SDL_WaitEvent(&event);
-    } else {
-      const int milliseconds = std::max(1, static_cast<int>(std::ceil((deadline - now) * 1000)));
-      got = SDL_WaitEventTimeout(&event, milliseconds);
-    }
-    if (got) {
-      handleEvent(event);
-      drainEvents();
-    }
+    handleEventsUntil(deadline);
     // A blink step, an uncovered or resized window.
     presentIfNeeded(display);
+  }
+}
+
+void WindowHost::handleEventsUntil(double deadline) {
+  SDL_Event event;
+  int got = 0;
+  if (deadline == kForever) {
+    got = SDL_WaitEvent(&event);
+  } else {
+    const double left = deadline - clockSeconds();
+    got = SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(left * 1000))));
+  }
+  if (got) {
+    handleEvent(event);
+    drainEvents();
   }
 }
 
@@ -357,9 +352,7 @@ void WindowHost::answerCloseRequest(const Display& display) {
       return;
     }
   }
-  tones_.close();
-  closeWindow();
-  throw ProgramEnded{ExitStatus::Success};
+  end(ExitStatus::Success);
 }
 
 void WindowHost::presentIfNeeded(const Display& display) {

@@ -38,11 +38,15 @@ class WindowHost final : public Host {
 
   void openWindow();
   void closeWindow();
-  [[noreturn]] void endWithoutDisplay(const Display& display);
+  // Silences the tones, closes the window and unwinds to the runner.
+  [[noreturn]] void end(ExitStatus status);
 
   void handleEvent(const SDL_Event& event);
   void handleKeyDown(const SDL_KeyboardEvent& key);
   void drainEvents();
+  // Waits for an event until the deadline (an infinite one: for as long as it
+  // takes) and handles it together with any that came with it.
+  void handleEventsUntil(double deadline);
   // Waits for events until a key is waiting, the time has come, or (waiting
   // for input) the screen needs drawing again.
   void waitForEvents(const Display& display, Wait wait, double until);
