@@ -3,40 +3,18 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/window/console_io.h"
 #include "host/window/frame_render.h"
 #include "host/window/screenshot.h"
+#include "support/korvik_run.h"
 
 namespace korvik {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ScreenshotDirectory : public ::testing::Test {
- protected:
-  void SetUp() override {
-    directory_ =
-        fs::temp_directory_path() /
-        ("korvik_screenshot_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
-  fs::path directory_;
-};
-
-std::vector<unsigned char> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::uint32_t bigEndian(const std::vector<unsigned char>& bytes, std::size_t at) {
+std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
          (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
 }
@@ -47,27 +25,30 @@ TEST(ScreenshotName, HasThreeDigits) {
   EXPECT_EQ(screenshotName(123), "korvik123.png");
 }
 
-TEST_F(ScreenshotDirectory, TakesTheFirstFreeNumber) {
+TEST(ScreenshotDirectory, TakesTheFirstFreeNumber) {
+  const testing::TemporaryDirectory temporary;
+  const std::filesystem::path& directory = temporary.path();
   const std::vector<std::uint32_t> frame(kFramePixels, 0xFFFFFF);
-  std::ofstream(directory_ / "korvik000.png") << "taken";
-  std::ofstream(directory_ / "korvik002.png") << "taken";
+  std::ofstream(directory / "korvik000.png") << "taken";
+  std::ofstream(directory / "korvik002.png") << "taken";
   std::string error;
-  const auto first = saveScreenshot(directory_, frame, error);
+  const auto first = saveScreenshot(directory, frame, error);
   ASSERT_TRUE(first.has_value()) << error;
   EXPECT_EQ(first->filename(), "korvik001.png");
-  const auto second = saveScreenshot(directory_, frame, error);
+  const auto second = saveScreenshot(directory, frame, error);
   ASSERT_TRUE(second.has_value()) << error;
   EXPECT_EQ(second->filename(), "korvik003.png");
   // The files already there are left alone.
-  EXPECT_EQ(readFile(directory_ / "korvik000.png").size(), 5u);
+  EXPECT_EQ(testing::readFileBytes(directory / "korvik000.png").size(), 5u);
 }
 
-TEST_F(ScreenshotDirectory, WritesAFourToThreePng) {
+TEST(ScreenshotDirectory, WritesAFourToThreePng) {
+  const testing::TemporaryDirectory directory;
   const std::vector<std::uint32_t> frame(kFramePixels, 0x000000);
   std::string error;
-  const auto path = saveScreenshot(directory_, frame, error);
+  const auto path = saveScreenshot(directory.path(), frame, error);
   ASSERT_TRUE(path.has_value()) << error;
-  const auto bytes = readFile(*path);
+  const auto bytes = testing::readFileBytes(*path);
   ASSERT_GT(bytes.size(), 33u);
   const std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes.begin()));
@@ -76,10 +57,11 @@ TEST_F(ScreenshotDirectory, WritesAFourToThreePng) {
   EXPECT_EQ(bigEndian(bytes, 20), 480u);
 }
 
-TEST_F(ScreenshotDirectory, ReportsADirectoryThatIsNotThere) {
+TEST(ScreenshotDirectory, ReportsADirectoryThatIsNotThere) {
+  const testing::TemporaryDirectory directory;
   const std::vector<std::uint32_t> frame(kFramePixels, 0);
   std::string error;
-  EXPECT_FALSE(saveScreenshot(directory_ / "missing", frame, error).has_value());
+  EXPECT_FALSE(saveScreenshot(directory.path() / "missing", frame, error).has_value());
   EXPECT_NE(error.find("korvik000.png"), std::string::npos) << error;
 }
 
