@@ -12,11 +12,10 @@
 
 #include "platform/drawing.h"
 #include "platform/graphics_screen.h"
-#include "platform/host.h"
-#include "platform/machine.h"
 #include "platform/screen_services.h"
 #include "platform/stamp_image.h"
 #include "platform/text_services.h"
+#include "support/test_host.h"
 
 namespace korvik {
 namespace {
@@ -61,20 +60,6 @@ void report(benchmark::State& state, double totalSeconds, double target) {
   state.counters["x_memset"] = perOperation / memsetSeconds();
   state.counters["target"] = target;
 }
-
-// A host that is never asked for anything but the clock and the trace.
-class QuietHost : public Host {
- public:
-  KeyString pollKey(const Display&) override { return {}; }
-  double clockSeconds() override { return 0; }
-  void sleepUntil(double) override {}
-  void startTone(int, double) override {}
-  void stopTone() override {}
-  bool hasColourDisplay() override { return true; }
-  [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
-    throw ProgramEnded{status};
-  }
-};
 
 void BM_MemsetBaseline(benchmark::State& state) {
   GraphicsScreen screen;
@@ -139,8 +124,7 @@ void BM_DrawLineDiagonal(benchmark::State& state) {
 BENCHMARK(BM_DrawLineDiagonal);
 
 void BM_PrintText80Columns(benchmark::State& state) {
-  QuietHost host;
-  attachHost(host);
+  korvik::testing::TestHost host;
   setGraphicsMode();
   // A full row: 80 characters at column 1 fit exactly, so nothing wraps.
   std::string text;

@@ -11,7 +11,7 @@ namespace korvik::testing {
 
 // A host for unit tests: keys from a queue, a virtual clock, and a record of
 // every trace line, tone and console write.
-class TestHost final : public Host {
+class TestHost : public Host {
  public:
   TestHost() { attachHost(*this); }
   TestHost(const TestHost&) = delete;

@@ -19,6 +19,7 @@
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
 #include "support/screen_picture.h"
+#include "support/test_host.h"
 
 namespace korvik {
 namespace {
@@ -27,30 +28,16 @@ using testing::ScreenPicture;
 
 // Hands out keys and keeps the screen as it was each time one was taken, so
 // the box can be seen while the handler waits.
-class WaitingHost final : public Host {
+// Keys from a queue, as the test host gives them, with the screen kept at
+// each key; a wait with no key left would spin for ever, so it ends the run.
+class WaitingHost final : public testing::TestHost {
  public:
-  WaitingHost() { attachHost(*this); }
-  WaitingHost(const WaitingHost&) = delete;
-  WaitingHost& operator=(const WaitingHost&) = delete;
-
-  std::deque<KeyString> keys;
   std::vector<GraphicsScreen> screensAtKeys;
 
   KeyString pollKey(const Display& display) override {
-    // A wait with no key left would spin for ever; end the run instead.
     if (keys.empty()) throw ProgramEnded{ExitStatus::Success};
     screensAtKeys.push_back(display.graphics);
-    KeyString key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  double clockSeconds() override { return 0; }
-  void sleepUntil(double) override {}
-  void startTone(int, double) override {}
-  void stopTone() override {}
-  bool hasColourDisplay() override { return true; }
-  [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
-    throw ProgramEnded{status};
+    return TestHost::pollKey(display);
   }
 };
 
