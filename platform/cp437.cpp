@@ -52,7 +52,6 @@ const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
     // Other spellings of the same characters that keyboards and files use.
     reverse[0x03B2] = 225;  // Greek beta for the sharp s
     reverse[0x2211] = 228;  // n-ary summation for Sigma
-    reverse[0x00B5] = 230;
     reverse[0x2126] = 234;  // ohm sign for Omega
     reverse[0x2205] = 237;  // empty set for phi
     reverse[0x2208] = 238;  // element of for epsilon
