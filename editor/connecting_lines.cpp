@@ -27,12 +27,6 @@ void printMark(std::string_view mark) {
   guarded::printText(mark);
 }
 
-void prompt(std::string_view text) {
-  openDialog(text);
-  waitForKey();
-  closeDialog();
-}
-
 }  // namespace
 
 void redrawLinesModeMark() {
@@ -54,7 +48,7 @@ void toggleLinesMode() {
   printMark("*");
   toggleCursorAtPointer();
   if (state.textMode) toggleTextMode();
-  prompt("MOVE CURSOR TO START OF LINE");
+  showNotice("MOVE CURSOR TO START OF LINE");
 }
 
 void setLineStart() {
@@ -65,7 +59,7 @@ void setLineStart() {
   state.lineStartSet = true;
   // Nothing marks the start point; the box saves and restores the arrow with
   // whatever else lies under it.
-  prompt("MOVE CURSOR TO END OF LINE");
+  showNotice("MOVE CURSOR TO END OF LINE");
 }
 
 void drawConnectingLine() {
@@ -76,7 +70,7 @@ void drawConnectingLine() {
   guarded::drawLine(state.lineStartX, state.lineStartY, state.cursorX, state.cursorY);
   toggleCursorAtPointer();
   state.lineStartSet = false;
-  prompt("MOVE CURSOR TO START OF LINE");
+  showNotice("MOVE CURSOR TO START OF LINE");
 }
 
 }  // namespace korvik

@@ -97,4 +97,10 @@ void closeDialog() {
   guarded::stampImage(kBoxLeft, kBoxTop, dialogSaveUnder());
 }
 
+void showNotice(std::string_view text) {
+  openDialog(text);
+  waitForKey();
+  closeDialog();
+}
+
 }  // namespace korvik

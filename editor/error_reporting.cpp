@@ -118,9 +118,7 @@ void reportError(const ServiceError& failure) {
 
   EditorState& state = editorState();
   state.errorMessage = std::string(*message);
-  openDialog(state.errorMessage);
-  waitForKey();
-  closeDialog();
+  showNotice(state.errorMessage);
 }
 
 }  // namespace korvik

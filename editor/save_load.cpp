@@ -21,13 +21,13 @@ constexpr std::string_view kPrompt = "FILE NAME:";
 constexpr int kFieldRow = 12;
 constexpr int kFieldColumn = 41;
 constexpr int kFieldLength = 8;
-constexpr char kFillChar = 4;
 // Every picture file carries this extension; the user types the name only.
 constexpr std::string_view kExtension = ".PIC";
 
 std::string askFileName() {
   openDialog(kPrompt);
-  return readEntryField(kFieldRow, kFieldColumn, kFieldLength, kFillChar) + std::string(kExtension);
+  return readEntryField(kFieldRow, kFieldColumn, kFieldLength, kFieldFillChar) +
+         std::string(kExtension);
 }
 
 bool anythingTyped(const std::string& fileName) {

@@ -19,12 +19,11 @@ namespace {
 
 constexpr int kAnswerRow = 12;
 constexpr int kAnswerColumn = 46;
-constexpr char kFillChar = 4;
 
 // Only a typed Y (either case) means yes; Enter alone or anything else is no.
 bool askAreYouSure() {
   openDialog("ARE YOU SURE ?");
-  const std::string answer = readEntryField(kAnswerRow, kAnswerColumn, 1, kFillChar);
+  const std::string answer = readEntryField(kAnswerRow, kAnswerColumn, 1, kFieldFillChar);
   editorState().lastKey = answer;
   return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }

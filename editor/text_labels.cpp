@@ -24,7 +24,6 @@ constexpr int kMarkRightColumn = 7;
 constexpr int kLabelRow = 12;
 constexpr int kLabelColumn = 36;
 constexpr int kLabelMaxLength = 24;
-constexpr char kFillChar = 4;
 constexpr int kLastColumn = 80;
 constexpr char kBell = 7;
 
@@ -91,9 +90,7 @@ void toggleTextMode() {
   printMark("*");
   toggleCursorAtPointer();
   if (state.linesMode) toggleLinesMode();
-  openDialog(" MOVE CURSOR TO TEXT LOCATION ");
-  waitForKey();
-  closeDialog();
+  showNotice(" MOVE CURSOR TO TEXT LOCATION ");
 }
 
 void placeTextLabel() {
@@ -102,7 +99,7 @@ void placeTextLabel() {
   // exclusive-or image, so the arrow is off while the label is asked and printed.
   toggleCursorAtPointer();
   openDialog("TEXT:");
-  std::string label = readEntryField(kLabelRow, kLabelColumn, kLabelMaxLength, kFillChar);
+  std::string label = readEntryField(kLabelRow, kLabelColumn, kLabelMaxLength, kFieldFillChar);
   closeDialog();
 
   const int row = static_cast<int>(std::lround(state.cursorY * 0.125 + 0.5));
