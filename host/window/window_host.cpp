@@ -217,7 +217,7 @@ void WindowHost::waitForEvents(const Display& display, Wait wait, double until) 
     const double now = clockSeconds();
     if (wait == Wait::UntilTime && now >= until) return;
     double deadline = until;
-    if (displayBlinks(display)) deadline = std::min(deadline, nextBlinkChangeAfter(now));
+    if (presentedBlinks_) deadline = std::min(deadline, nextBlinkChangeAfter(now));
     handleEventsUntil(deadline);
     // A blink step, an uncovered or resized window.
     presentIfNeeded(display);
@@ -357,11 +357,14 @@ void WindowHost::answerCloseRequest(const Display& display) {
 
 void WindowHost::presentIfNeeded(const Display& display) {
   if (window_ == nullptr) return;
-  const bool blinks = displayBlinks(display);
-  const BlinkPhase phase = blinks ? blinkPhaseAt(clockSeconds()) : BlinkPhase{};
+  const bool changed = !framePresented_ || display.version != presentedVersion_;
+  // Whether anything blinks changes only with the display, not with each
+  // pass of the wait.
+  if (changed) presentedBlinks_ = displayBlinks(display);
+  const BlinkPhase phase = presentedBlinks_ ? blinkPhaseAt(clockSeconds()) : BlinkPhase{};
   const bool blinkStepped = phase.cursorOn != presentedPhase_.cursorOn ||
                             phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
-  if (!framePresented_ || display.version != presentedVersion_ || blinkStepped) {
+  if (changed || blinkStepped) {
     renderFrame(display, phase, frame_);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * sizeof(std::uint32_t));
     presentedVersion_ = display.version;

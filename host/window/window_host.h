@@ -48,7 +48,8 @@ class WindowHost final : public Host {
   // takes) and handles it together with any that came with it.
   void handleEventsUntil(double deadline);
   // Waits for events until a key is waiting, the time has come, or (waiting
-  // for input) the screen needs drawing again.
+  // for input) the screen needs drawing again. Follows a presentIfNeeded of
+  // the same display, which knows whether it blinks.
   void waitForEvents(const Display& display, Wait wait, double until);
   void answerCloseRequest(const Display& display);
   // A close request the question box could not be shown for: true on the
@@ -78,6 +79,7 @@ class WindowHost final : public Host {
   bool framePresented_ = false;
   std::uint64_t presentedVersion_ = 0;
   BlinkPhase presentedPhase_;
+  bool presentedBlinks_ = false;
   bool redrawNeeded_ = false;
   std::uint64_t versionAtEmptyPoll_ = 0;
   bool emptyPollSeen_ = false;
