@@ -72,16 +72,4 @@ PictureReadResult readPictureFile(std::span<const std::uint8_t> fileBytes, Pictu
   return result;
 }
 
-std::string_view describePictureRead(const PictureReadResult& result) {
-  switch (result.faultyField) {
-    case PictureField::Marker:
-      return "the first byte is not the memory-image marker FD";
-    case PictureField::Data:
-      return "the file ends inside the picture data";
-    case PictureField::None:
-      break;
-  }
-  return "picture read";
-}
-
 }  // namespace korvik

@@ -58,7 +58,4 @@ std::vector<std::uint8_t> encodePictureFile(const PictureBuffer& buffer);
 // first 16,384 bytes; anything after the data is ignored.
 PictureReadResult readPictureFile(std::span<const std::uint8_t> fileBytes, PictureBuffer& buffer);
 
-// A short description of what was wrong, for traces and test messages.
-std::string_view describePictureRead(const PictureReadResult& result);
-
 }  // namespace korvik
