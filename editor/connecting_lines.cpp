@@ -1,51 +1,28 @@
 #include "editor/connecting_lines.h"
 
-#include <string_view>
-
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/text_labels.h"
-#include "platform/screen_services.h"
+#include "editor/work_screen.h"
 #include "platform/sound.h"
-#include "platform/text_services.h"
 
 namespace korvik {
-
-namespace {
-
-// The mark stands on either side of the menu word "LINES" on row 20.
-constexpr int kMarkRow = 20;
-constexpr int kMarkLeftColumn = 2;
-constexpr int kMarkRightColumn = 8;
-
-void printMark(std::string_view mark) {
-  guarded::locateText(kMarkRow, kMarkLeftColumn);
-  guarded::printText(mark);
-  guarded::locateText(kMarkRow, kMarkRightColumn);
-  guarded::printText(mark);
-}
-
-}  // namespace
-
-void redrawLinesModeMark() {
-  if (editorState().linesMode) printMark("*");
-}
 
 void toggleLinesMode() {
   EditorState& state = editorState();
   if (state.linesMode) {
     state.linesMode = false;
     toggleCursorAtPointer();
-    printMark(" ");
+    printModeMarks(ModeWord::Lines, " ");
     toggleCursorAtPointer();
     state.lineStartSet = false;
     return;
   }
   state.linesMode = true;
   toggleCursorAtPointer();
-  printMark("*");
+  printModeMarks(ModeWord::Lines, "*");
   toggleCursorAtPointer();
   if (state.textMode) toggleTextMode();
   showNotice("MOVE CURSOR TO START OF LINE");

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "editor/connecting_lines.h"
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
 #include "editor/error_reporting.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "editor/text_labels.h"
 #include "editor/work_screen.h"
 #include "platform/disk_services.h"
 #include "platform/screen_services.h"
@@ -34,14 +32,6 @@ bool anythingTyped(const std::string& fileName) {
   return fileName.size() > kExtension.size();
 }
 
-// The palette and menu come back in their fresh form (no cell marked); the
-// mode marks come back with them while their modes are on.
-void redrawLeftStrip() {
-  drawWorkScreen();
-  redrawTextModeMark();
-  redrawLinesModeMark();
-}
-
 }  // namespace
 
 void saveDrawing() {
@@ -54,7 +44,8 @@ void saveDrawing() {
   if (anythingTyped(fileName)) {
     attempt(CallSite::SaveTransfer, [&] { saveScreenImage(fileName); });
   }
-  redrawLeftStrip();
+  // The palette and menu come back in their fresh form: no cell marked.
+  drawWorkScreen();
   toggleCursorAtPointer();
 }
 
@@ -68,7 +59,7 @@ void loadDrawing() {
   if (anythingTyped(fileName)) {
     attempt(CallSite::LoadTransfer, [&] { loadScreenImage(fileName); });
   }
-  redrawLeftStrip();
+  drawWorkScreen();
   toggleCursorAtPointer();
 }
 

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "editor/connecting_lines.h"
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
 #include "editor/grid_overlay.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "editor/text_labels.h"
 #include "editor/work_screen.h"
 #include "platform/program_end.h"
 #include "platform/screen_services.h"
@@ -66,8 +64,6 @@ void showPrintView() {
   waitForKey();
   guarded::fillBox(0, 0, 80, 199, Colour::Background);
   drawWorkScreen();
-  redrawTextModeMark();
-  redrawLinesModeMark();
   toggleCursorAtPointer();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
+#include "editor/work_screen.h"
 #include "platform/font.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
@@ -16,23 +17,11 @@ namespace korvik {
 
 namespace {
 
-// The mark stands on either side of the menu word "TEXT " on row 18.
-constexpr int kMarkRow = 18;
-constexpr int kMarkLeftColumn = 2;
-constexpr int kMarkRightColumn = 7;
-
 constexpr int kLabelRow = 12;
 constexpr int kLabelColumn = 36;
 constexpr int kLabelMaxLength = 24;
 constexpr int kLastColumn = 80;
 constexpr char kBell = 7;
-
-void printMark(std::string_view mark) {
-  guarded::locateText(kMarkRow, kMarkLeftColumn);
-  guarded::printText(mark);
-  guarded::locateText(kMarkRow, kMarkRightColumn);
-  guarded::printText(mark);
-}
 
 // Draws a character into its cell the way text output does (the glyph's
 // pixels in colour 1, the rest of the cell in colour 0) without moving the
@@ -72,22 +61,18 @@ void printLabelInRow(int row, int column, const std::string& label) {
 
 }  // namespace
 
-void redrawTextModeMark() {
-  if (editorState().textMode) printMark("*");
-}
-
 void toggleTextMode() {
   EditorState& state = editorState();
   if (state.textMode) {
     state.textMode = false;
     toggleCursorAtPointer();
-    printMark(" ");
+    printModeMarks(ModeWord::Text, " ");
     toggleCursorAtPointer();
     return;
   }
   state.textMode = true;
   toggleCursorAtPointer();
-  printMark("*");
+  printModeMarks(ModeWord::Text, "*");
   toggleCursorAtPointer();
   if (state.linesMode) toggleLinesMode();
   showNotice(" MOVE CURSOR TO TEXT LOCATION ");

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "editor/editor_state.h"
 #include "editor/guarded_services.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
@@ -35,6 +36,16 @@ constexpr std::array<MenuWord, 9> kMenuWords = {{
 }};
 
 constexpr int kMenuColumn = 3;
+
+// The marks stand in the columns just left and just right of the word: TEXT
+// on row 18 (the right mark over the blank printed after it), LINES on row 20.
+struct MarkPlace {
+  int row;
+  int rightColumn;
+};
+constexpr MarkPlace kTextMarks{18, 7};
+constexpr MarkPlace kLinesMarks{20, 8};
+constexpr int kMarkLeftColumn = kMenuColumn - 1;
 
 void drawPaletteGrid() {
   guarded::drawLine(40, 0, 40, 100);
@@ -114,6 +125,17 @@ void drawWorkScreen() {
   drawPaletteGrid();
   drawIcons();
   writeMenuWords();
+  const EditorState& state = editorState();
+  if (state.textMode) printModeMarks(ModeWord::Text, "*");
+  if (state.linesMode) printModeMarks(ModeWord::Lines, "*");
+}
+
+void printModeMarks(ModeWord word, std::string_view mark) {
+  const MarkPlace& place = word == ModeWord::Text ? kTextMarks : kLinesMarks;
+  guarded::locateText(place.row, kMarkLeftColumn);
+  guarded::printText(mark);
+  guarded::locateText(place.row, place.rightColumn);
+  guarded::printText(mark);
 }
 
 }  // namespace korvik
