@@ -17,6 +17,8 @@ namespace korvik {
 namespace {
 
 constexpr int kMaxScreenshots = 1000;
+constexpr int kScreenshotWidth = 640;
+constexpr int kScreenshotHeight = 480;
 
 // libpng reports failures by long jump; this part holds no object with a
 // destructor so that the jump skips nothing.
@@ -42,14 +44,8 @@ bool writeRows(std::FILE* file, png_bytep* rows) {
   return std::fflush(file) == 0 && !std::ferror(file);
 }
 
-}  // namespace
-
-std::string screenshotName(int number) {
-  std::array<char, 32> name{};
-  std::snprintf(name.data(), name.size(), "korvik%03d.png", number);
-  return name.data();
-}
-
+// The frame as a 640 x 480 PNG in an already open file. False when the file
+// cannot be written (a full disk, ...).
 bool writeScreenshotPng(std::FILE* file, std::span<const std::uint32_t> frame) {
   if (frame.size() < static_cast<std::size_t>(kFramePixels)) return false;
   std::vector<png_byte> image(static_cast<std::size_t>(kScreenshotWidth) * kScreenshotHeight * 3);
@@ -66,6 +62,14 @@ bool writeScreenshotPng(std::FILE* file, std::span<const std::uint32_t> frame) {
     }
   }
   return writeRows(file, rows.data());
+}
+
+}  // namespace
+
+std::string screenshotName(int number) {
+  std::array<char, 32> name{};
+  std::snprintf(name.data(), name.size(), "korvik%03d.png", number);
+  return name.data();
 }
 
 std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path& directory,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -9,21 +8,14 @@
 
 namespace korvik {
 
-// Screenshots are shown at the picture's own shape: the 640 x 200 frame
-// becomes 640 x 480, each screen row repeated two or three times.
-constexpr int kScreenshotWidth = 640;
-constexpr int kScreenshotHeight = 480;
-
 // "korvik007.png" for 7.
 std::string screenshotName(int number);
 
-// Writes the 640 x 200 frame (0xRRGGBB) as a 640 x 480 PNG to an already
-// open file. False when the file cannot be written (a full disk, ...).
-bool writeScreenshotPng(std::FILE* file, std::span<const std::uint32_t> frame);
-
-// Writes the frame to the first free korvikNNN.png (000 to 999) in the
-// directory and returns its path; nothing when every name is taken or the
-// file cannot be written, with the reason in `error`.
+// Writes the 640 x 200 frame (0xRRGGBB) to the first free korvikNNN.png (000
+// to 999) in the directory and returns its path; nothing when every name is
+// taken or the file cannot be written, with the reason in `error`. The
+// picture is shown at its own shape: 640 x 480, each screen row repeated two
+// or three times.
 std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path& directory,
                                                     std::span<const std::uint32_t> frame,
                                                     std::string& error);
