@@ -1,7 +1,6 @@
 #pragma once
 
 #include <source_location>
-#include <utility>
 
 #include "platform/service_error.h"
 
@@ -22,27 +21,26 @@ enum class CallSite : int {
 // 1000 plus the line of the call. It is what the fatal report prints after
 // "LINE:", so a failure can be traced to the one statement that raised it.
 int callSiteNumber(const std::source_location& where);
+// A disk call site's number is its own.
+constexpr int callSiteNumber(CallSite site) {
+  return static_cast<int>(site);
+}
 
 // Shows the message for a disk or device failure and returns, passes over a
 // missing side picture, or ends the program with the fatal report.
 void reportError(const ServiceError& failure);
 
-// Runs one service call; when it fails, the handler gets the failure with this
-// call site's number and, if it returns, so does this: the command goes on
-// with its next step.
-template <class Call>
-void attemptAt(int location, Call&& call) {
+// Runs one service call; when it fails, the handler gets the failure with the
+// number of the call site (worked out only then: most calls never fail) and,
+// if it returns, so does this: the command goes on with its next step.
+template <class Site, class Call>
+void attempt(const Site& site, Call&& call) {
   try {
     call();
   } catch (ServiceError& failure) {
-    failure.location = location;
+    failure.location = callSiteNumber(site);
     reportError(failure);
   }
-}
-
-template <class Call>
-void attempt(CallSite site, Call&& call) {
-  attemptAt(static_cast<int>(site), std::forward<Call>(call));
 }
 
 }  // namespace korvik
