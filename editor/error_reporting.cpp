@@ -52,7 +52,7 @@ std::optional<std::string_view> messageFor(int number) {
 
 // The number as printNumber shows it: sign position, digits, one blank.
 std::string numberText(int number) {
-  return (number < 0 ? "-" : " ") + std::to_string(number < 0 ? -number : number) + " ";
+  return (number < 0 ? "" : " ") + std::to_string(number) + " ";
 }
 
 [[noreturn]] void fatalReport(const ServiceError& failure) {
@@ -64,10 +64,7 @@ std::string numberText(int number) {
   std::fflush(stderr);
   try {
     clearScreen();
-    printText("E R R O R  #");
-    printNumber(failure.number);
-    printText("  LINE:");
-    printNumber(failure.location, LineEnd::Newline);
+    printText(line, LineEnd::Newline);
   } catch (const ServiceError&) {
     // The screen could not take the report; standard error has it.
   }
