@@ -28,17 +28,13 @@ cpu_seconds_over() {  # pid seconds
   awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }'
 }
 peak_memory() { awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$1/status"; }
-wait_for_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 
 echo "launch to first window mapped (20 runs each, medians compared)"
 echo "  bare SDL2 window: $(./map_timer 20 ./bare_window)"
 echo "  korvik:           $(./map_timer 20 "$korvik" --mute)"
 
-"$korvik" --mute >/dev/null 2>&1 &
-korvik_pid=$!
-pids+=("$korvik_pid")
-win="$(wait_for_window '^KORVIK$')"
-xdotool windowfocus --sync "$win"
+start_window_program "$work/korvik.log" "$korvik" --mute
+korvik_pid=$program_pid
 sleep 1
 echo "title screen cycling: $(cpu_seconds_over "$korvik_pid" 10) CPU seconds in 10 s"
 xdotool key space
@@ -50,18 +46,15 @@ kill "$korvik_pid"
 ./bare_window &
 bare_pid=$!
 pids+=("$bare_pid")
-wait_for_window '^bare$' >/dev/null
+timeout 10 xdotool search --sync --onlyvisible --name '^bare$' >/dev/null
 sleep 1
 echo "bare SDL2 window peak memory: $(peak_memory "$bare_pid")"
 kill "$bare_pid"
 
 # Key latency: from just before xdotool sends a key to the moment the program
 # polls it (xdotool's own start-up of a few milliseconds included).
-"$echo_program" keys.txt --times times.txt &
-echo_pid=$!
-pids+=("$echo_pid")
-win="$(wait_for_window '^KORVIK$')"
-xdotool windowfocus --sync "$win"
+start_window_program "$work/echo.log" "$echo_program" keys.txt --times times.txt
+echo_pid=$program_pid
 sleep 0.5
 latencies=()
 for _ in $(seq 20); do
