@@ -37,21 +37,19 @@ wait_for_end() {
 
 # The question box: a second top-level window of the program with the same
 # title (xwininfo lists it; xdotool's search does not see SDL's box).
+question_window() {
+  xwininfo -root -children |
+    awk -v main="$(printf '0x%x' "$win")" '/"KORVIK"/ && $1 != main { print $1; exit }'
+}
 find_question() {
-  local main
-  main="$(printf '0x%x' "$win")"
   for _ in $(seq 100); do
-    question="$(xwininfo -root -children | awk -v main="$main" '/"KORVIK"/ && $1 != main { print $1; exit }')"
+    question="$(question_window)"
     [ -n "$question" ] && return 0
     sleep 0.05
   done
   fail "no question came up: $1"
 }
-question_gone() {
-  local main
-  main="$(printf '0x%x' "$win")"
-  [ -z "$(xwininfo -root -children | awk -v main="$main" '/"KORVIK"/ && $1 != main { print $1 }')" ]
-}
+question_gone() { [ -z "$(question_window)" ]; }
 
 # --- On the title screen: ends at once --------------------------------------------
 start_korvik

@@ -10,16 +10,11 @@ korvik="$(cd "$(dirname "${1:?usage: window_no_display_test.sh KORVIK BUILD_DIR}
 build="$(cd "${2:?usage: window_no_display_test.sh KORVIK BUILD_DIR}" && pwd)"
 echo_program="$build/tests/window_key_echo"
 
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 [ -x "$korvik" ] || fail "$korvik is not built"
 [ -x "$echo_program" ] || fail "$echo_program is not built"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+open_work_folder
 
 printf 'YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER\n\n%25s- BYE -\n\n' '' \
   >expected.txt
