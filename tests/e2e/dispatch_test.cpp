@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/editor_script.h"
 #include "e2e/spine_script.h"
 
 namespace korvik::spine {
@@ -19,10 +20,7 @@ using testing::ScreenPicture;
 
 enum class Outcome { Selects, TogglesGrid, TogglesTextMode, TogglesLinesMode, Refuses };
 
-struct Point {
-  int x;
-  int y;
-};
+using e2e::Place;
 
 // The marker a selection draws: x of the column's outer edge, first and last y.
 struct Marker {
@@ -33,7 +31,7 @@ struct Marker {
 
 struct DispatchCase {
   std::string name;
-  std::vector<Point> enters;  // the outcome is that of the last one
+  std::vector<Place> enters;  // the outcome is that of the last one
   Outcome outcome;
   std::optional<Marker> marker;  // the marker shown afterwards, if any
 };
@@ -55,9 +53,9 @@ TEST_P(Dispatch, RunsTheOneActionOfThePosition) {
   const DispatchCase& test = GetParam();
   Arrow arrow;
   std::string keys(kPastTitle);
-  for (const Point& point : test.enters) keys += arrow.enterAt(point.x, point.y);
+  for (const Place& point : test.enters) keys += arrow.enterAt(point.x, point.y);
   // Away from the strip, so that the arrow covers no marker pixel in the dump.
-  const Point last = test.enters.back();
+  const Place last = test.enters.back();
   keys += arrow.to(304, last.y);
   const KorvikRun run = runKorvik(keys);
   ASSERT_EQ(run.status, 0) << run.stderrText;
@@ -143,7 +141,7 @@ TEST(DispatchWithTextMode, PaletteCellStillSelects) {
 // the first cell. Only without a mode does the PROC outline appear there.
 struct ModeCase {
   std::string name;
-  std::optional<Point> modeWord;
+  std::optional<Place> modeWord;
   bool placesSymbol;
 };
 
@@ -167,8 +165,8 @@ TEST_P(DispatchInTheDrawingArea, PlacesOnlyWithoutAMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, DispatchInTheDrawingArea,
     ::testing::Values(ModeCase{"NoMode", std::nullopt, true},
-                      ModeCase{"TextModeAsksForALabel", Point{16, 140}, false},
-                      ModeCase{"LinesModePicksALineStart", Point{16, 156}, false}),
+                      ModeCase{"TextModeAsksForALabel", e2e::kTextWord, false},
+                      ModeCase{"LinesModePicksALineStart", e2e::kLinesWord, false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 }  // namespace

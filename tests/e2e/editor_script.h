@@ -41,6 +41,7 @@ constexpr Place kQuitWord{16, 188};
 constexpr Place kParking{16, 172};
 constexpr Place kProcCell{16, 4};
 constexpr Place kDescCell{16, 44};
+constexpr Place kAuxCell{16, 68};
 constexpr Place kDiskCell{16, 84};
 constexpr Place kIpopCell{48, 4};
 constexpr Place kTermCell{48, 68};

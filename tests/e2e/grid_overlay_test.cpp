@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "e2e/editor_script.h"
 #include "e2e/spine_script.h"
 
 namespace korvik::spine {
@@ -14,13 +15,12 @@ using testing::KorvikRun;
 using testing::runKorvik;
 using testing::ScreenPicture;
 
-constexpr int kGridWordX = 16;
-constexpr int kGridWordY = 148;
+using e2e::kGridWord;
 
 std::string gridTimes(int count) {
   Arrow arrow;
   std::string keys(kPastTitle);
-  keys += arrow.to(kGridWordX, kGridWordY);
+  keys += arrow.to(kGridWord.x, kGridWord.y);
   for (int i = 0; i < count; ++i) keys += "<ENTER>";
   return keys;
 }
@@ -61,7 +61,7 @@ TEST(GridOverlay, TwoTogglesLeaveTheScreenAsBefore) {
 TEST(GridOverlay, SymbolsStampedWithTheOverlayTouchNoGridPixel) {
   Arrow arrow;
   std::string keys(kPastTitle);
-  keys += arrow.enterAt(kGridWordX, kGridWordY);
+  keys += arrow.enterAt(kGridWord.x, kGridWord.y);
   keys += arrow.enterAt(16, 4);  // PROC: the outline of the whole frame
   for (const auto& [x, y] : {std::pair{96, 4}, {248, 60}, {600, 188}}) keys += arrow.enterAt(x, y);
   keys += arrow.to(8, 188);

@@ -15,12 +15,6 @@ using testing::KorvikRun;
 using testing::runKorvik;
 using testing::ScreenPicture;
 
-std::string times(int count, std::string_view key) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += key;
-  return keys;
-}
-
 const ScreenPicture& startScreen() {
   static const ScreenPicture screen(runKorvik(kPastTitle).dump);
   return screen;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/editor_script.h"
 #include "e2e/spine_script.h"
 
 namespace korvik::spine {
@@ -17,34 +18,22 @@ using testing::KorvikRun;
 using testing::runKorvik;
 using testing::ScreenPicture;
 
-struct Point {
-  int x;
-  int y;
-};
-
-constexpr Point kProcCell{16, 4};
-constexpr Point kAuxCell{16, 68};
-constexpr Point kDescCell{16, 44};
-constexpr Point kEraserCell{80, 92};
-constexpr Point kGridWord{16, 148};
-constexpr Point kTextWord{16, 140};
-// Where the arrow is parked before the dump (no Enter there): inside the menu
-// frame, clear of the drawing area.
-constexpr Point kParking{8, 188};
-
-std::string times(int count, std::string_view key) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += key;
-  return keys;
-}
+using e2e::kAuxCell;
+using e2e::kDescCell;
+using e2e::kEraserCell;
+using e2e::kGridWord;
+using e2e::kParking;
+using e2e::kProcCell;
+using e2e::kTextWord;
+using e2e::Place;
 
 // The PROC image is the outline of the whole 97 x 33 frame.
 constexpr int kProcOutlinePixels = 2 * 97 + 2 * 31;
 
 struct SnapCase {
   std::string name;
-  Point cursor;
-  std::optional<Point> snap;  // none: refused
+  Place cursor;
+  std::optional<Place> snap;  // none: refused
 };
 
 class Placement : public ::testing::TestWithParam<SnapCase> {};
@@ -66,7 +55,7 @@ TEST_P(Placement, StampsAtTheCellsSnapPositionOrRefuses) {
     return;
   }
   EXPECT_TRUE(tonesOf(run).empty());
-  const Point snap = *test.snap;
+  const Place snap = *test.snap;
   EXPECT_EQ(screen.rows(snap.x, snap.y, snap.x + 96, snap.y + 32), joinRows(boxOutline(97, 33)));
   // Nothing else in the drawing area.
   EXPECT_EQ(screen.countSet(81, 0, 639, 199), kProcOutlinePixels);
@@ -74,15 +63,15 @@ TEST_P(Placement, StampsAtTheCellsSnapPositionOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, Placement,
-    ::testing::Values(SnapCase{"FirstCellTopLeft", {96, 4}, Point{96, 4}},
-                      SnapCase{"FirstCellBottomRight", {192, 36}, Point{96, 4}},
-                      SnapCase{"SecondColumnSecondRow", {248, 60}, Point{208, 44}},
-                      SnapCase{"MiddleCell", {328, 84}, Point{320, 84}},
-                      SnapCase{"FourthColumnFourthRow", {528, 156}, Point{432, 124}},
+    ::testing::Values(SnapCase{"FirstCellTopLeft", {96, 4}, Place{96, 4}},
+                      SnapCase{"FirstCellBottomRight", {192, 36}, Place{96, 4}},
+                      SnapCase{"SecondColumnSecondRow", {248, 60}, Place{208, 44}},
+                      SnapCase{"MiddleCell", {328, 84}, Place{320, 84}},
+                      SnapCase{"FourthColumnFourthRow", {528, 156}, Place{432, 124}},
                       // The last column snaps to 543 so that the image ends at x 639.
-                      SnapCase{"LastCellFirstPosition", {544, 164}, Point{543, 164}},
-                      SnapCase{"LastCellLastPosition", {616, 188}, Point{543, 164}},
-                      SnapCase{"LastColumnFirstRow", {600, 4}, Point{543, 4}},
+                      SnapCase{"LastCellFirstPosition", {544, 164}, Place{543, 164}},
+                      SnapCase{"LastCellLastPosition", {616, 188}, Place{543, 164}},
+                      SnapCase{"LastColumnFirstRow", {600, 4}, Place{543, 4}},
                       SnapCase{"OnColumnBound88", {88, 20}, std::nullopt},
                       SnapCase{"OnColumnBound200", {200, 20}, std::nullopt},
                       SnapCase{"OnColumnBound312", {312, 100}, std::nullopt},
@@ -164,8 +153,8 @@ TEST(Eraser, WithTheOverlayShownLeavesEveryGridLineWhole) {
 // wipes: the labels are 24 cells of character 219 at the given text rows.
 struct EraseCase {
   std::string name;
-  std::vector<Point> labels;       // cursor positions; a label starts at its tip
-  Point cell;                      // where Enter is pressed with the eraser
+  std::vector<Place> labels;       // cursor positions; a label starts at its tip
+  Place cell;                      // where Enter is pressed with the eraser
   std::vector<std::string> bands;  // rows(x1, y, x2, y) of each band checked
   int bandLeft;
   int bandRight;
@@ -179,7 +168,7 @@ TEST_P(EraserRectangle, ReachesTheGridLinesAroundTheCell) {
   Arrow arrow;
   std::string keys(kPastTitle);
   keys += arrow.enterAt(kTextWord.x, kTextWord.y) + "x";
-  for (const Point& label : test.labels) {
+  for (const Place& label : test.labels) {
     keys += arrow.enterAt(label.x, label.y) + times(24, "<CHR:219>") + "<ENTER>";
   }
   keys += arrow.enterAt(kTextWord.x, kTextWord.y);

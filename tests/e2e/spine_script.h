@@ -93,6 +93,13 @@ inline std::vector<std::string> tonesOf(const testing::KorvikRun& run) {
   return tones;
 }
 
+// The same key `count` times in a row.
+inline std::string times(int count, std::string_view key) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) keys += key;
+  return keys;
+}
+
 inline std::vector<std::string> repeated(const std::vector<std::string>& lines, int times) {
   std::vector<std::string> all;
   for (int i = 0; i < times; ++i) all.insert(all.end(), lines.begin(), lines.end());

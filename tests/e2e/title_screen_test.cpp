@@ -120,12 +120,6 @@ TextScreen textScreenOf(const KorvikRun& run) {
   return DumpReader(run.dump).read();
 }
 
-std::string times(int count, std::string_view key) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += key;
-  return keys;
-}
-
 std::vector<std::uint8_t> codesOf(std::string_view text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
