@@ -11,6 +11,8 @@ constexpr char kFieldFillChar = 4;
 // The one framed prompt box in mid-screen with its save-under, and the
 // single-line entry field read inside it.
 void openDialog(std::string_view prompt);
+// Polls until any key comes and leaves it in lastKey; the main loop and the
+// colour-adapter message wait for their key the same way.
 void waitForKey();
 std::string readEntryField(int row, int column, int maxLength, char fillChar);
 void closeDialog();

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "editor/dialog.h"
 #include "editor/dispatch.h"
 #include "editor/editor_state.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/title_screen.h"
 #include "editor/work_screen.h"
-#include "platform/keyboard.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
 
@@ -102,8 +102,7 @@ bool moveCursor(EditorState& state) {
   EditorState& state = editorState();
   drawCursor();
   for (;;) {
-    state.lastKey.clear();
-    while (state.lastKey.empty()) state.lastKey = pollKey();
+    waitForKey();
     state.keyFirstCode = codeOf(state.lastKey.front());
     state.keyLastCode = codeOf(state.lastKey.back());
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/dialog.h"
 #include "editor/editor_state.h"
 #include "editor/guarded_services.h"
 #include "platform/adapter.h"
@@ -101,9 +102,7 @@ void checkColourAdapter() {
                      LineEnd::Newline);
   guarded::printText("", LineEnd::Newline);
   guarded::printText("                         - BYE -", LineEnd::Newline);
-  EditorState& state = editorState();
-  state.lastKey.clear();
-  while (state.lastKey.empty()) state.lastKey = pollKey();
+  waitForKey();
   endProgram(ExitStatus::Failure);
 }
 
