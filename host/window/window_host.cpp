@@ -186,9 +186,8 @@ KeyString WindowHost::pollKey(const Display& display) {
   if (!keys_.empty()) return takeKey();
 
   presentIfNeeded(display);
-  if (!emptyPollSeen_ || display.version != versionAtEmptyPoll_) {
+  if (versionAtEmptyPoll_ != display.version) {
     // The screen keeps changing (the cycling title): one pass per frame.
-    emptyPollSeen_ = true;
     versionAtEmptyPoll_ = display.version;
     const double now = clockSeconds();
     nextFrameAt_ = std::max(nextFrameAt_ + kFrameSeconds, now);
@@ -277,7 +276,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      framePresented_ = false;
+      presentedVersion_.reset();
       barsNeeded_ = true;
       break;
     case SDL_QUIT:
@@ -357,7 +356,7 @@ void WindowHost::answerCloseRequest(const Display& display) {
 
 void WindowHost::presentIfNeeded(const Display& display) {
   if (window_ == nullptr) return;
-  const bool changed = !framePresented_ || display.version != presentedVersion_;
+  const bool changed = presentedVersion_ != display.version;
   // Whether anything blinks changes only with the display, not with each
   // pass of the wait.
   if (changed) presentedBlinks_ = displayBlinks(display);
@@ -369,7 +368,6 @@ void WindowHost::presentIfNeeded(const Display& display) {
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * sizeof(std::uint32_t));
     presentedVersion_ = display.version;
     presentedPhase_ = phase;
-    framePresented_ = true;
     redrawNeeded_ = true;
   }
   if (!redrawNeeded_) return;
@@ -410,7 +408,7 @@ void WindowHost::toggleFullscreen() {
 }
 
 void WindowHost::takeScreenshot() {
-  if (!framePresented_) return;
+  if (!presentedVersion_) return;
   std::string error;
   std::error_code ignored;
   const std::filesystem::path directory = std::filesystem::current_path(ignored);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,13 @@ class WindowHost final : public Host {
   TonePlayer tones_;
 
   std::vector<std::uint32_t> frame_;
-  bool framePresented_ = false;
-  std::uint64_t presentedVersion_ = 0;
+  // Nothing until a frame is in the texture (and again after the renderer
+  // lost it).
+  std::optional<std::uint64_t> presentedVersion_;
   BlinkPhase presentedPhase_;
   bool presentedBlinks_ = false;
   bool redrawNeeded_ = false;
-  std::uint64_t versionAtEmptyPoll_ = 0;
-  bool emptyPollSeen_ = false;
+  std::optional<std::uint64_t> versionAtEmptyPoll_;
   double nextFrameAt_ = 0;
 
   std::deque<KeyString> keys_;
