@@ -30,15 +30,12 @@ constexpr char kBell = 7;
 void drawGlyphInCell(int row, int column, unsigned char code) {
   const int left = 8 * (column - 1);
   const int top = 8 * (row - 1);
-  guarded::fillBox(left, top, left + 7, top + 7, Colour::Background);
+  // A glyph's eight rows are the packed rows of an 8 x 8 image: stamped on
+  // the blanked cell it sets exactly the glyph's pixels.
   const Glyph& glyph = glyphFor(code);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
-        guarded::drawLine(left + x, top + y, left + x, top + y);
-      }
-    }
-  }
+  const StampImage image{8, 8, {glyph.begin(), glyph.end()}};
+  guarded::fillBox(left, top, left + 7, top + 7, Colour::Background);
+  guarded::stampImage(left, top, image);
 }
 
 // Prints a label that fits its row. A label whose last character lands in
