@@ -12,6 +12,12 @@ namespace korvik {
 // scan code for a key without one.
 using KeyString = std::string;
 
+// The KeyString of a key without a character code: character 0, then the
+// key's scan code.
+inline KeyString extendedKey(int scanCode) {
+  return KeyString{'\0', static_cast<char>(scanCode)};
+}
+
 // Whether the program ended normally or with a failure (the colour-adapter
 // message, the fatal error report).
 enum class ExitStatus { Success = 0, Failure = 1 };

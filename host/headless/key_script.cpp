@@ -8,28 +8,19 @@
 namespace korvik {
 namespace {
 
-KeyString extended(int scanCode) {
-  return KeyString{'\0', static_cast<char>(scanCode)};
-}
-
 const std::map<std::string, KeyString, std::less<>>& namedKeys() {
   static const std::map<std::string, KeyString, std::less<>> keys = [] {
     std::map<std::string, KeyString, std::less<>> table = {
-        {"UP", extended(72)},
-        {"DOWN", extended(80)},
-        {"LEFT", extended(75)},
-        {"RIGHT", extended(77)},
-        {"ENTER", KeyString(1, '\r')},
-        {"BS", KeyString(1, '\b')},
-        {"ESC", KeyString(1, '\x1b')},
-        {"TAB", KeyString(1, '\t')},
-        {"BREAK", KeyString(1, '\x03')},
-        {"LT", KeyString(1, '<')},
+        {"UP", extendedKey(72)},         {"DOWN", extendedKey(80)},
+        {"LEFT", extendedKey(75)},       {"RIGHT", extendedKey(77)},
+        {"ENTER", KeyString(1, '\r')},   {"BS", KeyString(1, '\b')},
+        {"ESC", KeyString(1, '\x1b')},   {"TAB", KeyString(1, '\t')},
+        {"BREAK", KeyString(1, '\x03')}, {"LT", KeyString(1, '<')},
     };
     for (int f = 1; f <= 10; ++f) {
       std::string name = "F";
       name += std::to_string(f);
-      table[name] = extended(58 + f);
+      table[name] = extendedKey(58 + f);
     }
     return table;
   }();
@@ -84,7 +75,7 @@ KeyScript parseKeyScript(std::string_view text) {
       } else if (const auto code = numberAfter(name, "CHR:", 1, 255)) {
         script.events.push_back(ScriptKey{KeyString(1, static_cast<char>(*code))});
       } else if (const auto scan = numberAfter(name, "EXT:", 0, 255)) {
-        script.events.push_back(ScriptKey{extended(*scan)});
+        script.events.push_back(ScriptKey{extendedKey(*scan)});
       } else {
         script.errors.push_back({line, column, "unknown key name <" + std::string(name) + ">"});
         return script;

@@ -14,10 +14,6 @@
 namespace korvik {
 namespace {
 
-KeyString extended(int scanCode) {
-  return KeyString{'\0', static_cast<char>(scanCode)};
-}
-
 // Puts the terminal into raw mode for as long as it lives.
 class RawTerminal {
  public:
@@ -87,7 +83,7 @@ KeyString escapeSequence() {
       {"17~", 64},
   }};
   for (const Sequence& sequence : kSequences) {
-    if (body == sequence.text) return extended(sequence.scanCode);
+    if (body == sequence.text) return extendedKey(sequence.scanCode);
   }
   return KeyString(1, '\x1b');
 }

@@ -8,9 +8,6 @@
 namespace korvik {
 namespace {
 
-KeyString extended(int scanCode) {
-  return KeyString{'\0', static_cast<char>(scanCode)};
-}
 KeyString character(int code) {
   return KeyString(1, static_cast<char>(code));
 }
@@ -56,16 +53,16 @@ std::optional<KeyString> functionKey(SDL_Keycode key, Uint16 modifiers) {
   if (key >= SDLK_F1 && key <= SDLK_F10) {
     index = key - SDLK_F1;
     // F1-F10: 59-68; with Shift 84-93, Ctrl 94-103, Alt 104-113.
-    if (isAlt(modifiers)) return extended(104 + index);
-    if (isCtrl(modifiers)) return extended(94 + index);
-    if (isShift(modifiers)) return extended(84 + index);
-    return extended(59 + index);
+    if (isAlt(modifiers)) return extendedKey(104 + index);
+    if (isCtrl(modifiers)) return extendedKey(94 + index);
+    if (isShift(modifiers)) return extendedKey(84 + index);
+    return extendedKey(59 + index);
   }
   if (key == SDLK_F11) {
-    if (isAlt(modifiers)) return extended(139);
-    if (isCtrl(modifiers)) return extended(137);
-    if (isShift(modifiers)) return extended(135);
-    return extended(133);
+    if (isAlt(modifiers)) return extendedKey(139);
+    if (isCtrl(modifiers)) return extendedKey(137);
+    if (isShift(modifiers)) return extendedKey(135);
+    return extendedKey(133);
   }
   return std::nullopt;
 }
@@ -76,8 +73,8 @@ std::optional<KeyString> navigationKey(SDL_Keycode key, Uint16 modifiers) {
     // With Num Lock on the keypad types digits, which arrive as text.
     const bool matches = key == entry.key || (key == entry.keypadKey && !numLock);
     if (!matches) continue;
-    if (isCtrl(modifiers)) return extended(entry.ctrlScanCode);
-    return extended(entry.scanCode);
+    if (isCtrl(modifiers)) return extendedKey(entry.ctrlScanCode);
+    return extendedKey(entry.scanCode);
   }
   return std::nullopt;
 }
@@ -120,20 +117,20 @@ std::optional<KeyString> keyStringForKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_ESCAPE:
       return character(27);
     case SDLK_TAB:
-      return isShift(modifiers) ? extended(15) : character(9);
+      return isShift(modifiers) ? extendedKey(15) : character(9);
     default:
       break;
   }
 
   if (key >= SDLK_a && key <= SDLK_z) {
     const char letter = static_cast<char>(key);
-    if (isAlt(modifiers)) return extended(letterScanCode(letter));
+    if (isAlt(modifiers)) return extendedKey(letterScanCode(letter));
     if (isCtrl(modifiers)) return character(letter - 'a' + 1);
     return std::nullopt;
   }
   if (key >= SDLK_0 && key <= SDLK_9 && isAlt(modifiers)) {
     // Alt+1 to Alt+9 are 120-128, Alt+0 is 129.
-    return extended(key == SDLK_0 ? 129 : 120 + (key - SDLK_1));
+    return extendedKey(key == SDLK_0 ? 129 : 120 + (key - SDLK_1));
   }
   return std::nullopt;
 }
