@@ -1,10 +1,11 @@
 #pragma once
 
-// The cursor keys that steer the arrow, shared by the end-to-end tests' key
-// script builders.
+// The key that ends the title screen and the cursor keys that steer the
+// arrow, shared by the end-to-end tests' key scripts.
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace korvik::e2e {
 
@@ -12,6 +13,9 @@ namespace korvik::e2e {
 // it only ever stands at x 8, 16, ..., 616 and y 4, 12, ..., 188.
 inline constexpr int kArrowStartX = 64;
 inline constexpr int kArrowStartY = 84;
+
+// The key that ends the title screen.
+inline constexpr std::string_view kPastTitle = "<ENTER>";
 
 // The keys that take the arrow from (x, y) to (toX, toY); x and y follow it.
 // A place the arrow never stands at is a mistake in the test.

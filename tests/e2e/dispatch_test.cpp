@@ -21,6 +21,7 @@ using testing::ScreenPicture;
 enum class Outcome { Selects, TogglesGrid, TogglesTextMode, TogglesLinesMode, Refuses };
 
 using e2e::Place;
+using e2e::Script;
 
 // The marker a selection draws: x of the column's outer edge, first and last y.
 struct Marker {
@@ -51,13 +52,11 @@ class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
 
 TEST_P(Dispatch, RunsTheOneActionOfThePosition) {
   const DispatchCase& test = GetParam();
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  for (const Place& point : test.enters) keys += arrow.enterAt(point.x, point.y);
+  Script script;
+  for (const Place& point : test.enters) script.enterAt(point);
   // Away from the strip, so that the arrow covers no marker pixel in the dump.
-  const Place last = test.enters.back();
-  keys += arrow.to(304, last.y);
-  const KorvikRun run = runKorvik(keys);
+  script.to(304, test.enters.back().y);
+  const KorvikRun run = runKorvik(script.keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const ScreenPicture screen(run.dump);
 
@@ -126,12 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The modes are consulted only after every menu word and palette cell. Turning
 // a mode on shows a hint that waits for a key ("x" here).
 TEST(DispatchWithTextMode, PaletteCellStillSelects) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(16, 140) + "x";
-  keys += arrow.enterAt(16, 4);
-  keys += arrow.to(304, 4);
-  const KorvikRun run = runKorvik(keys);
+  const KorvikRun run =
+      runKorvik(Script().enterAt(16, 140).type("x").enterAt(16, 4).to(304, 4).keys());
   const ScreenPicture screen(run.dump);
   EXPECT_EQ(screen.rows(0, 0, 0, 100), markerColumn(0, kProc));
   EXPECT_TRUE(screen.cellShows(18, 2, '*'));
@@ -149,12 +144,11 @@ class DispatchInTheDrawingArea : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(DispatchInTheDrawingArea, PlacesOnlyWithoutAMode) {
   const ModeCase& test = GetParam();
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(16, 4);
-  if (test.modeWord) keys += arrow.enterAt(test.modeWord->x, test.modeWord->y) + "x";
-  keys += arrow.enterAt(104, 12);
-  const KorvikRun run = runKorvik(keys);
+  Script script;
+  script.enterAt(16, 4);
+  if (test.modeWord) script.enterAt(*test.modeWord).type("x");
+  script.enterAt(104, 12);
+  const KorvikRun run = runKorvik(script.keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const ScreenPicture screen(run.dump);
   EXPECT_TRUE(tonesOf(run).empty());

@@ -72,7 +72,7 @@ class Script {
   const std::string& keys() const { return keys_; }
 
  private:
-  std::string keys_ = "<ENTER>";
+  std::string keys_{kPastTitle};
   int cursorX_ = kArrowStartX;
   int cursorY_ = kArrowStartY;
 };

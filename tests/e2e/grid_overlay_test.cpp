@@ -16,13 +16,10 @@ using testing::runKorvik;
 using testing::ScreenPicture;
 
 using e2e::kGridWord;
+using e2e::Script;
 
 std::string gridTimes(int count) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.to(kGridWord.x, kGridWord.y);
-  for (int i = 0; i < count; ++i) keys += "<ENTER>";
-  return keys;
+  return Script().to(kGridWord).type(times(count, "<ENTER>")).keys();
 }
 
 TEST(GridOverlay, ShowsTheCellBordersWithGapsAtTheCrossings) {
@@ -59,13 +56,12 @@ TEST(GridOverlay, TwoTogglesLeaveTheScreenAsBefore) {
 }
 
 TEST(GridOverlay, SymbolsStampedWithTheOverlayTouchNoGridPixel) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(kGridWord.x, kGridWord.y);
-  keys += arrow.enterAt(16, 4);  // PROC: the outline of the whole frame
-  for (const auto& [x, y] : {std::pair{96, 4}, {248, 60}, {600, 188}}) keys += arrow.enterAt(x, y);
-  keys += arrow.to(8, 188);
-  const ScreenPicture screen(runKorvik(keys).dump);
+  Script script;
+  script.enterAt(kGridWord);
+  script.enterAt(16, 4);  // PROC: the outline of the whole frame
+  for (const auto& [x, y] : {std::pair{96, 4}, {248, 60}, {600, 188}}) script.enterAt(x, y);
+  script.to(8, 188);
+  const ScreenPicture screen(runKorvik(script.keys()).dump);
   for (const int x : {199, 311, 423, 535}) {
     EXPECT_EQ(screen.countSet(x, 0, x, 199), 196) << "vertical line at x " << x;
   }

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "e2e/editor_script.h"
 #include "e2e/spine_script.h"
 
 namespace korvik::spine {
 namespace {
 
+using e2e::Script;
 using testing::KorvikRun;
 using testing::runKorvik;
 using testing::ScreenPicture;
@@ -73,18 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
 // In the drawing area with nothing selected, every Enter that reaches the
 // dispatcher ends in the refusal tones: they count the dispatches.
 TEST(EnterKey, IsRecognisedOnTheFirstCharacterAlone) {
-  Arrow arrow;
-  const std::string toCell = std::string(kPastTitle) + arrow.to(152, 44);
-  const KorvikRun run = runKorvik(toCell + "<ENTER><CHR:13><EXT:13><EXT:28>");
+  const KorvikRun run =
+      runKorvik(Script().to(152, 44).type("<ENTER><CHR:13><EXT:13><EXT:28>").keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   EXPECT_EQ(tonesOf(run), repeated(kRefusalTones, 2));
 }
 
 TEST(EnterKey, LeavesTheArrowWhereItIsAfterTheAction) {
-  Arrow arrow;
-  const std::string toCell = std::string(kPastTitle) + arrow.to(152, 44);
-  const KorvikRun moved = runKorvik(toCell);
-  const KorvikRun refused = runKorvik(toCell + "<ENTER>");
+  const Script toCell = Script().to(152, 44);
+  const KorvikRun moved = runKorvik(toCell.keys());
+  const KorvikRun refused = runKorvik(toCell.branch().type("<ENTER>").keys());
   EXPECT_EQ(testing::describeDifference(ScreenPicture(moved.dump).screen(),
                                         ScreenPicture(refused.dump).screen()),
             "identical");

@@ -26,6 +26,7 @@ using e2e::kParking;
 using e2e::kProcCell;
 using e2e::kTextWord;
 using e2e::Place;
+using e2e::Script;
 
 // The PROC image is the outline of the whole 97 x 33 frame.
 constexpr int kProcOutlinePixels = 2 * 97 + 2 * 31;
@@ -40,12 +41,8 @@ class Placement : public ::testing::TestWithParam<SnapCase> {};
 
 TEST_P(Placement, StampsAtTheCellsSnapPositionOrRefuses) {
   const SnapCase& test = GetParam();
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(kProcCell.x, kProcCell.y);
-  keys += arrow.enterAt(test.cursor.x, test.cursor.y);
-  keys += arrow.to(kParking.x, kParking.y);
-  const KorvikRun run = runKorvik(keys);
+  const KorvikRun run =
+      runKorvik(Script().enterAt(kProcCell).enterAt(test.cursor).to(kParking).keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const ScreenPicture screen(run.dump);
 
@@ -81,35 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SnapCase>& info) { return info.param.name; });
 
 TEST(Placement, NothingSelectedRefusesOnceAndDrawsNothing) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(248, 60);
-  keys += arrow.to(kParking.x, kParking.y);
-  const KorvikRun run = runKorvik(keys);
+  const KorvikRun run = runKorvik(Script().enterAt(248, 60).to(kParking).keys());
   EXPECT_EQ(tonesOf(run), kRefusalTones);
   EXPECT_EQ(ScreenPicture(run.dump).countSet(81, 0, 639, 199), 0);
 }
 
 TEST(Placement, SameSymbolTwiceEmptiesTheCell) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(kDescCell.x, kDescCell.y);
-  keys += arrow.enterAt(248, 60) + "<ENTER>";
-  keys += arrow.to(kParking.x, kParking.y);
-  const KorvikRun run = runKorvik(keys);
+  const KorvikRun run =
+      runKorvik(Script().enterAt(kDescCell).enterAt(248, 60).type("<ENTER>").to(kParking).keys());
   EXPECT_TRUE(tonesOf(run).empty());
   EXPECT_EQ(ScreenPicture(run.dump).countSet(81, 0, 639, 199), 0);
 }
 
 TEST(Placement, DifferentSymbolsMixByExclusiveOr) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(kProcCell.x, kProcCell.y);
-  keys += arrow.enterAt(248, 60);
-  keys += arrow.enterAt(kAuxCell.x, kAuxCell.y);
-  keys += arrow.enterAt(248, 60);
-  keys += arrow.to(kParking.x, kParking.y);
-  const ScreenPicture screen(runKorvik(keys).dump);
+  Script script;
+  script.enterAt(kProcCell).enterAt(248, 60);
+  script.enterAt(kAuxCell).enterAt(248, 60);
+  const ScreenPicture screen(runKorvik(script.to(kParking).keys()).dump);
   // PROC's top edge runs over x 208 to 304, AUX's over x 218 to 292: where
   // both are set the pixels turn to 0.
   EXPECT_EQ(screen.rows(206, 44, 306, 44),
@@ -119,24 +104,14 @@ TEST(Placement, DifferentSymbolsMixByExclusiveOr) {
 // With the overlay shown, the eraser lifts the grid lines, wipes the cell and
 // puts them back: the screen is exactly the overlay alone.
 TEST(Eraser, WithTheOverlayShownLeavesEveryGridLineWhole) {
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(kDescCell.x, kDescCell.y);
-  keys += arrow.enterAt(248, 60);
-  keys += arrow.enterAt(360, 100);
-  keys += arrow.enterAt(kGridWord.x, kGridWord.y);
-  keys += arrow.enterAt(kEraserCell.x, kEraserCell.y);
-  keys += arrow.enterAt(248, 60);
-  keys += arrow.enterAt(360, 100);
-  keys += arrow.to(kParking.x, kParking.y);
-  const KorvikRun erased = runKorvik(keys);
+  Script script;
+  script.enterAt(kDescCell).enterAt(248, 60).enterAt(360, 100);
+  script.enterAt(kGridWord);
+  script.enterAt(kEraserCell).enterAt(248, 60).enterAt(360, 100);
+  const KorvikRun erased = runKorvik(script.branch().to(kParking).keys());
 
-  Arrow other;
-  std::string gridOnly(kPastTitle);
-  gridOnly += other.enterAt(kGridWord.x, kGridWord.y);
-  gridOnly += other.enterAt(kEraserCell.x, kEraserCell.y);
-  gridOnly += other.to(kParking.x, kParking.y);
-  const KorvikRun overlay = runKorvik(gridOnly);
+  const KorvikRun overlay =
+      runKorvik(Script().enterAt(kGridWord).enterAt(kEraserCell).to(kParking).keys());
 
   EXPECT_TRUE(tonesOf(erased).empty());
   EXPECT_EQ(testing::describeDifference(ScreenPicture(overlay.dump).screen(),
@@ -144,8 +119,7 @@ TEST(Eraser, WithTheOverlayShownLeavesEveryGridLineWhole) {
             "identical");
 
   // The overlay is still on: GRID now takes the lines away.
-  const KorvikRun hidden =
-      runKorvik(keys + arrow.enterAt(kGridWord.x, kGridWord.y) + arrow.to(kParking.x, kParking.y));
+  const KorvikRun hidden = runKorvik(script.enterAt(kGridWord).to(kParking).keys());
   EXPECT_EQ(ScreenPicture(hidden.dump).countSet(81, 0, 639, 199), 0);
 }
 
@@ -165,17 +139,14 @@ class EraserRectangle : public ::testing::TestWithParam<EraseCase> {};
 
 TEST_P(EraserRectangle, ReachesTheGridLinesAroundTheCell) {
   const EraseCase& test = GetParam();
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(kTextWord.x, kTextWord.y) + "x";
+  Script script;
+  script.enterAt(kTextWord).type("x");
   for (const Place& label : test.labels) {
-    keys += arrow.enterAt(label.x, label.y) + times(24, "<CHR:219>") + "<ENTER>";
+    script.enterAt(label).type(times(24, "<CHR:219>")).type("<ENTER>");
   }
-  keys += arrow.enterAt(kTextWord.x, kTextWord.y);
-  keys += arrow.enterAt(kEraserCell.x, kEraserCell.y);
-  keys += arrow.enterAt(test.cell.x, test.cell.y);
-  keys += arrow.to(kParking.x, kParking.y);
-  const KorvikRun run = runKorvik(keys);
+  script.enterAt(kTextWord);
+  script.enterAt(kEraserCell).enterAt(test.cell);
+  const KorvikRun run = runKorvik(script.to(kParking).keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const ScreenPicture screen(run.dump);
   for (std::size_t i = 0; i < test.bandRows.size(); ++i) {

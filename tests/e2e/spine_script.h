@@ -1,11 +1,11 @@
 #pragma once
 
-// Helpers for the end-to-end tests of the editor's spine: key scripts that
-// steer the arrow, the arrow's picture as start-up builds it, and pictures
-// combined by exclusive-or the way the editor stamps them.
+// Helpers for the end-to-end tests of the editor's spine: the key past the
+// title and repeated keys for raw key scripts (editor_script.h builds the
+// ones that steer the arrow), the arrow's picture as start-up builds it, and
+// pictures combined by exclusive-or the way the editor stamps them.
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,20 +17,7 @@
 
 namespace korvik::spine {
 
-// The key that ends the title screen.
-inline constexpr std::string_view kPastTitle = "<ENTER>";
-
-// The arrow starts at (64, 84); each cursor key moves it by 8 pixels, so it
-// only ever stands at x 8, 16, ..., 616 and y 4, 12, ..., 188.
-class Arrow {
- public:
-  std::string to(int x, int y) { return e2e::arrowKeys(x_, y_, x, y); }
-  std::string enterAt(int x, int y) { return to(x, y) + "<ENTER>"; }
-
- private:
-  int x_ = e2e::kArrowStartX;
-  int y_ = e2e::kArrowStartY;
-};
+using e2e::kPastTitle;
 
 // The arrow as start-up draws it: a solid triangle (0,4)-(0,0)-(8,0) and the
 // shaft (0,0)-(16,8), cut at the image's right edge x 12. Worked out from the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/editor_script.h"
 #include "e2e/spine_script.h"
 #include "picture/picture_file.h"
 #include "platform/graphics_screen.h"
@@ -14,6 +15,7 @@
 namespace korvik::spine {
 namespace {
 
+using e2e::Script;
 using testing::KorvikRun;
 using testing::runKorvik;
 using testing::RunOptions;
@@ -58,12 +60,8 @@ class SymbolImages : public ::testing::TestWithParam<SymbolCase> {};
 
 TEST_P(SymbolImages, MatchTheirDrawingInTheFrame) {
   const SymbolCase& symbol = GetParam();
-  Arrow arrow;
-  std::string keys(kPastTitle);
-  keys += arrow.enterAt(symbol.paletteX, symbol.paletteY);
-  keys += arrow.enterAt(152, 20);
-  keys += arrow.to(8, 188);
-  const KorvikRun run = runKorvik(keys);
+  const KorvikRun run = runKorvik(
+      Script().enterAt(symbol.paletteX, symbol.paletteY).enterAt(152, 20).to(8, 188).keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   const ScreenPicture screen(run.dump);
   for (const Fact& fact : symbol.facts) {
@@ -142,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The print view stamps the side strip at the left edge and waits for a key;
 // the keys run out there and the dump shows the view.
 std::string printView() {
-  Arrow arrow;
-  return std::string(kPastTitle) + arrow.enterAt(16, 132);
+  return Script().enterAt(e2e::kPrintWord).keys();
 }
 
 // Columns 298 to 360 of a picture, as they appear at x 0 to 62.
