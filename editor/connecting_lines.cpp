@@ -12,18 +12,15 @@ namespace korvik {
 
 void toggleLinesMode() {
   EditorState& state = editorState();
-  if (state.linesMode) {
-    state.linesMode = false;
-    toggleCursorAtPointer();
-    printModeMarks(ModeWord::Lines, " ");
-    toggleCursorAtPointer();
+  state.linesMode = !state.linesMode;
+  toggleCursorAtPointer();
+  printModeMarks(ModeWord::Lines, state.linesMode ? "*" : " ");
+  toggleCursorAtPointer();
+  if (!state.linesMode) {
+    // A start point already chosen is forgotten; no box is shown.
     state.lineStartSet = false;
     return;
   }
-  state.linesMode = true;
-  toggleCursorAtPointer();
-  printModeMarks(ModeWord::Lines, "*");
-  toggleCursorAtPointer();
   if (state.textMode) toggleTextMode();
   showNotice("MOVE CURSOR TO START OF LINE");
 }

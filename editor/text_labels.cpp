@@ -60,17 +60,12 @@ void printLabelInRow(int row, int column, const std::string& label) {
 
 void toggleTextMode() {
   EditorState& state = editorState();
-  if (state.textMode) {
-    state.textMode = false;
-    toggleCursorAtPointer();
-    printModeMarks(ModeWord::Text, " ");
-    toggleCursorAtPointer();
-    return;
-  }
-  state.textMode = true;
+  state.textMode = !state.textMode;
   toggleCursorAtPointer();
-  printModeMarks(ModeWord::Text, "*");
+  printModeMarks(ModeWord::Text, state.textMode ? "*" : " ");
   toggleCursorAtPointer();
+  // Switched off, the mode shows no box.
+  if (!state.textMode) return;
   if (state.linesMode) toggleLinesMode();
   showNotice(" MOVE CURSOR TO TEXT LOCATION ");
 }
