@@ -9,9 +9,11 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/graphics_screen.h"
+#include "platform/raster.h"
 #include "platform/screen_services.h"
 #include "platform/stamp_image.h"
 #include "platform/text_services.h"
@@ -122,6 +124,29 @@ void BM_DrawLineDiagonal(benchmark::State& state) {
   report(state, secondsSince(start), 1.0);
 }
 BENCHMARK(BM_DrawLineDiagonal);
+
+// Not an operation: the least any drawing of that diagonal can cost. Each of
+// its 200 rows needs at least one store to its own cache line (rows of a bank
+// lie 80 bytes apart), and the processor commits stores to different lines one
+// at a time, while the memset commits 64 bytes with each. This writes one
+// 16-bit word per row at the row's first byte, without reading or masking.
+void BM_DrawLineDiagonalStoresOnly(benchmark::State& state) {
+  GraphicsScreen screen;
+  std::vector<int> rowStarts(kScreenHeight, -1);
+  forEachLinePoint(0, 0, 639, 199, [&](int x, int y) {
+    if (rowStarts[y] < 0) rowStarts[y] = GraphicsScreen::rowOffset(y) + (x >> 3);
+  });
+  std::uint16_t value = 0;
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    ++value;
+    for (int offset : rowStarts) std::memcpy(&screen.buffer[offset], &value, sizeof value);
+    benchmark::ClobberMemory();
+  }
+  const double perOperation = secondsSince(start) / static_cast<double>(state.iterations());
+  state.counters["x_memset"] = perOperation / memsetSeconds();
+}
+BENCHMARK(BM_DrawLineDiagonalStoresOnly);
 
 void BM_PrintText80Columns(benchmark::State& state) {
   korvik::testing::TestHost host;

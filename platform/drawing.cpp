@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/shallow_line.h"
+
 namespace korvik {
 namespace {
 
@@ -74,6 +76,10 @@ void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour col
   x2 = clampX(x2);
   y1 = clampY(y1);
   y2 = clampY(y2);
+  if (isShallowLine(std::abs(x2 - x1), std::abs(y2 - y1))) {
+    drawShallowLine(screen, x1, y1, x2, y2, colour);
+    return;
+  }
   if (colour == Colour::Foreground) {
     plotLine<true>(screen, x1, y1, x2, y2);
   } else {

@@ -1,0 +1,149 @@
+// Shallow lines are drawn a row at a time from row starts worked out in
+// floating point. Each build of that planning must give exactly the points of
+// the error-term rule, for every slope it takes, in all four directions, at the
+// screen's edges, without touching a neighbouring pixel or the banks' tails.
+
+#include "platform/shallow_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/drawing.h"
+#include "platform/raster.h"
+#include "support/screen_picture.h"
+
+namespace korvik {
+namespace {
+
+struct Line {
+  int x1, y1, x2, y2;
+};
+
+std::string describe(const Line& line) {
+  return "(" + std::to_string(line.x1) + "," + std::to_string(line.y1) + ")-(" +
+         std::to_string(line.x2) + "," + std::to_string(line.y2) + ")";
+}
+
+// Every slope the row drawing takes, for every row count from 2 to 200. The
+// slopes take turns at the four directions and at being pushed against the
+// left or the right edge, so that runs also end in the last byte of a row.
+std::vector<Line> shallowLines() {
+  std::vector<Line> lines;
+  for (int lengthY = 1; lengthY < kScreenHeight; ++lengthY) {
+    const int widest = std::min(kScreenWidth - 1, kMaxShallowRun * lengthY);
+    for (int lengthX = lengthY; lengthX <= widest; ++lengthX) {
+      const int turn = lengthX + lengthY;
+      const int left = turn / 4 % 2 == 0 ? 0 : kScreenWidth - 1 - lengthX;
+      const int top = turn / 8 % 2 == 0 ? 0 : kScreenHeight - 1 - lengthY;
+      const int right = left + lengthX;
+      const int bottom = top + lengthY;
+      switch (turn % 4) {
+        case 0:
+          lines.push_back({left, top, right, bottom});
+          break;
+        case 1:
+          lines.push_back({right, bottom, left, top});
+          break;
+        case 2:
+          lines.push_back({left, bottom, right, top});
+          break;
+        default:
+          lines.push_back({right, top, left, bottom});
+          break;
+      }
+    }
+  }
+  return lines;
+}
+
+// A background of mixed pixels, tails included, that a line must keep.
+GraphicsScreen patterned() {
+  GraphicsScreen screen;
+  for (std::size_t i = 0; i < screen.buffer.size(); ++i) {
+    screen.buffer[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+  }
+  return screen;
+}
+
+GraphicsScreen expectedAfter(GraphicsScreen screen, const Line& line, Colour colour) {
+  forEachLinePoint(line.x1, line.y1, line.x2, line.y2,
+                   [&](int x, int y) { screen.setPixel(x, y, colour); });
+  return screen;
+}
+
+class ShallowLineBuildTest : public ::testing::TestWithParam<ShallowLineBuild> {
+ protected:
+  void SetUp() override {
+    if (!shallowLineBuildRuns(GetParam())) GTEST_SKIP() << "this processor lacks the build";
+  }
+};
+
+TEST_P(ShallowLineBuildTest, EverySlopeSetsOrClearsExactlyTheRulesPoints) {
+  const GraphicsScreen background = patterned();
+  const std::vector<Line> lines = shallowLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    ASSERT_TRUE(isShallowLine(std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1)))
+        << describe(line);
+    const Colour colour = i % 3 == 0 ? Colour::Background : Colour::Foreground;
+    GraphicsScreen drawn = background;
+    drawShallowLine(drawn, line.x1, line.y1, line.x2, line.y2, colour, GetParam());
+    const GraphicsScreen expected = expectedAfter(background, line, colour);
+    ASSERT_TRUE(drawn.buffer == expected.buffer)
+        << describe(line) << (colour == Colour::Foreground ? " set: " : " cleared: ")
+        << testing::describeDifference(expected, drawn);
+  }
+}
+
+TEST_P(ShallowLineBuildTest, RandomLinesMatchTheRule) {
+  std::srand(11);
+  const GraphicsScreen background = patterned();
+  int drawnLines = 0;
+  while (drawnLines < 2000) {
+    const Line line{std::rand() % kScreenWidth, std::rand() % kScreenHeight,
+                    std::rand() % kScreenWidth, std::rand() % kScreenHeight};
+    if (!isShallowLine(std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1))) continue;
+    ++drawnLines;
+    GraphicsScreen drawn = background;
+    drawShallowLine(drawn, line.x1, line.y1, line.x2, line.y2, Colour::Foreground, GetParam());
+    const GraphicsScreen expected = expectedAfter(background, line, Colour::Foreground);
+    ASSERT_TRUE(drawn.buffer == expected.buffer)
+        << describe(line) << ": " << testing::describeDifference(expected, drawn);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ShallowLineBuildTest,
+                         ::testing::Values(ShallowLineBuild::Portable, ShallowLineBuild::Avx2),
+                         [](const ::testing::TestParamInfo<ShallowLineBuild>& info) {
+                           return info.param == ShallowLineBuild::Portable ? "Portable" : "Avx2";
+                         });
+
+TEST(ShallowLine, TakesOnlyShortRowsOfLinesLongerAcrossThanDown) {
+  struct Case {
+    int lengthX, lengthY;
+    bool shallow;
+  };
+  const Case cases[] = {{9, 1, true},     {10, 1, false}, {639, 71, true},
+                        {639, 70, false}, {5, 5, true},   {4, 5, false},
+                        {0, 0, false},    {7, 0, false},  {639, 199, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(isShallowLine(c.lengthX, c.lengthY), c.shallow) << c.lengthX << "x" << c.lengthY;
+  }
+}
+
+TEST(ShallowLine, DrawLineTakesTheRowDrawingForTheBenchmarkDiagonal) {
+  // The diagonal corner to corner: 200 rows of 3 or 4 pixels.
+  GraphicsScreen screen;
+  drawLine(screen, 0, 0, 639, 199);
+  testing::ScreenPicture picture(screen);
+  EXPECT_EQ(picture.countSet(0, 0, 639, 199), 640);
+  EXPECT_EQ(picture.countSet(0, 0, 639, 0), 2);  // the first row holds half a run
+  EXPECT_TRUE(picture.pixel(639, 199));
+}
+
+}  // namespace
+}  // namespace korvik
