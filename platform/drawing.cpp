@@ -15,11 +15,13 @@ int clampY(int y) {
   return std::clamp(y, 0, kScreenHeight - 1);
 }
 
-// The points of forEachLinePoint, set or cleared straight in the buffer. A
-// line that is longer across than down keeps its pixels of one byte in a mask
-// and writes the byte once. The stepping is forEachLinePoint's own, written
-// out so that the row address changes only with the row (a third faster than
-// handing each point to a callback); a test holds the two to the same points.
+// The points of forEachLinePoint, set or cleared straight in the buffer, for
+// the lines drawShallowLine does not take: steep ones, and flat ones with
+// long rows. A line that is longer across than down keeps its pixels of one
+// byte in a mask and writes the byte once. The stepping is forEachLinePoint's
+// own, written out so that the row address changes only with the row (a
+// third faster than handing each point to a callback); a test holds the two
+// to the same points.
 template <bool kSet>
 void plotLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
   const int stepX = x2 >= x1 ? 1 : -1;
