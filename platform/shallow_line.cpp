@@ -20,7 +20,7 @@ namespace {
 // with K(0) = 0 and K(lengthY + 1) = lengthX + 1 one past the last step. The
 // quotient is worked out in single floats: the numerator stays below 2^24, so
 // it is exact, and its fraction is a whole number of 1/lengthY plus the half,
-// far further from a whole number than the rounding of one multiply-add.
+// far further from a whole number than the rounding of a multiply and an add.
 //
 // A row's pixels run from the column of its first step up to, but not
 // including, that of the next row's. For a line going right the column is
@@ -49,8 +49,10 @@ constexpr RowOffsets kRowOffsets = makeRowOffsets();
 // The last byte at which a two-byte window still lies inside its row.
 constexpr int kLastWindowByte = kRowBytes - 2;
 
-// One entry per row: the byte offset of its two-byte window and the window's
-// mask as it lies in memory, kept as the two 16-bit halves of one 32-bit lane.
+// A line's plan: the column where each row begins (padded past the last row
+// for whole vectors), and for each row the byte offset of its two-byte window
+// with the window's mask as it lies in memory, the two 16-bit halves of one
+// 32-bit lane.
 struct RowPlan {
   alignas(32) std::array<std::int32_t, kScreenHeight + 2 * kLanes + 1> columns;
   alignas(32) std::array<std::uint16_t, 2 * (kScreenHeight + kLanes)> writes;
