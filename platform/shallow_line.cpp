@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/shallow_line_avx512.h"
+
 namespace korvik {
 namespace {
 
@@ -150,6 +152,7 @@ void writeRows(GraphicsScreen& screen, const RowPlan& plan) {
 
 bool shallowLineBuildRuns(ShallowLineBuild build) {
   if (build == ShallowLineBuild::Portable) return true;
+  if (build == ShallowLineBuild::Avx512) return shallowLineAvx512Runs();
 #if defined(__x86_64__) || defined(__i386__)
   static const bool avx2 = __builtin_cpu_supports("avx2");
   return avx2;
@@ -160,6 +163,10 @@ bool shallowLineBuildRuns(ShallowLineBuild build) {
 
 void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour,
                      ShallowLineBuild build) {
+  if (build == ShallowLineBuild::Avx512) {
+    drawShallowLineAvx512(screen, x1, y1, x2, y2, colour);
+    return;
+  }
   RowPlan plan;
   plannerFor(build, x2 < x1)(plan, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), y2 >= y1);
   if (colour == Colour::Foreground) {
@@ -170,9 +177,12 @@ void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Col
 }
 
 void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {
-  static const ShallowLineBuild best = shallowLineBuildRuns(ShallowLineBuild::Avx2)
-                                           ? ShallowLineBuild::Avx2
-                                           : ShallowLineBuild::Portable;
+  static const ShallowLineBuild best = [] {
+    for (ShallowLineBuild build : {ShallowLineBuild::Avx512, ShallowLineBuild::Avx2}) {
+      if (shallowLineBuildRuns(build)) return build;
+    }
+    return ShallowLineBuild::Portable;
+  }();
   drawShallowLine(screen, x1, y1, x2, y2, colour, best);
 }
 

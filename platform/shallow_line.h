@@ -25,10 +25,11 @@ constexpr bool isShallowLine(int lengthX, int lengthY) {
 // isShallowLine lengths.
 void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour);
 
-// The row planning comes in two builds: one for processors with 256-bit
-// integer vectors and one for any processor. drawShallowLine takes the best the
-// processor has; the tests hold each build to the same points.
-enum class ShallowLineBuild { Portable, Avx2 };
+// The drawing comes in three builds: for processors with 512-bit vectors
+// (sixteen rows at a time, read and written by gather and scatter), with
+// 256-bit integer vectors, and for any processor. drawShallowLine takes the
+// best the processor has; the tests hold each build to the same points.
+enum class ShallowLineBuild { Portable, Avx2, Avx512 };
 bool shallowLineBuildRuns(ShallowLineBuild build);
 void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour,
                      ShallowLineBuild build);

@@ -117,9 +117,18 @@ TEST_P(ShallowLineBuildTest, RandomLinesMatchTheRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ShallowLineBuildTest,
-                         ::testing::Values(ShallowLineBuild::Portable, ShallowLineBuild::Avx2),
+                         ::testing::Values(ShallowLineBuild::Portable, ShallowLineBuild::Avx2,
+                                           ShallowLineBuild::Avx512),
                          [](const ::testing::TestParamInfo<ShallowLineBuild>& info) {
-                           return info.param == ShallowLineBuild::Portable ? "Portable" : "Avx2";
+                           switch (info.param) {
+                             case ShallowLineBuild::Portable:
+                               return "Portable";
+                             case ShallowLineBuild::Avx2:
+                               return "Avx2";
+                             case ShallowLineBuild::Avx512:
+                               return "Avx512";
+                           }
+                           return "Unknown";
                          });
 
 TEST(ShallowLine, TakesOnlyShortRowsOfLinesLongerAcrossThanDown) {
