@@ -161,14 +161,12 @@ bool shallowLineBuildRuns(ShallowLineBuild build) {
 #endif
 }
 
-void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour,
-                     ShallowLineBuild build) {
-  if (build == ShallowLineBuild::Avx512) {
-    drawShallowLineAvx512(screen, x1, y1, x2, y2, colour);
-    return;
-  }
+namespace {
+
+template <ShallowLineBuild kBuild>
+void drawPlanned(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {
   RowPlan plan;
-  plannerFor(build, x2 < x1)(plan, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), y2 >= y1);
+  plannerFor(kBuild, x2 < x1)(plan, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), y2 >= y1);
   if (colour == Colour::Foreground) {
     writeRows<true>(screen, plan);
   } else {
@@ -176,14 +174,36 @@ void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Col
   }
 }
 
+using LineDrawer = void (*)(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour);
+
+LineDrawer drawerFor(ShallowLineBuild build) {
+  switch (build) {
+    case ShallowLineBuild::Avx512:
+      return drawShallowLineAvx512;
+    case ShallowLineBuild::Avx2:
+      return drawPlanned<ShallowLineBuild::Avx2>;
+    case ShallowLineBuild::Portable:
+      break;
+  }
+  return drawPlanned<ShallowLineBuild::Portable>;
+}
+
+}  // namespace
+
+void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour,
+                     ShallowLineBuild build) {
+  drawerFor(build)(screen, x1, y1, x2, y2, colour);
+}
+
 void drawShallowLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {
-  static const ShallowLineBuild best = [] {
+  // The best build the processor runs, chosen once.
+  static const LineDrawer best = [] {
     for (ShallowLineBuild build : {ShallowLineBuild::Avx512, ShallowLineBuild::Avx2}) {
-      if (shallowLineBuildRuns(build)) return build;
+      if (shallowLineBuildRuns(build)) return drawerFor(build);
     }
-    return ShallowLineBuild::Portable;
+    return drawerFor(ShallowLineBuild::Portable);
   }();
-  drawShallowLine(screen, x1, y1, x2, y2, colour, best);
+  best(screen, x1, y1, x2, y2, colour);
 }
 
 }  // namespace korvik
