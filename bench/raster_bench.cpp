@@ -163,19 +163,21 @@ void BM_PrintText80Columns(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintText80Columns);
 
-// Each fill needs the empty screen again; the clearing is left out of the time.
+// Each fill needs the empty screen again. Reading the clock around every fill
+// would add two system calls (the thread's CPU clock has no fast path), a
+// tenth of the fill, so the loop is timed whole and the clears taken off: each
+// is one memset of the buffer, which the baseline times at its best.
 void BM_FloodFillEmptyScreen(benchmark::State& state) {
   GraphicsScreen screen;
-  double filling = 0;
+  const double start = cpuSeconds();
   for (auto _ : state) {
     screen.clear();
     benchmark::ClobberMemory();
-    const double start = cpuSeconds();
     floodFill(screen, 320, 100, Colour::Foreground, Colour::Foreground);
     benchmark::ClobberMemory();
-    filling += secondsSince(start);
   }
-  report(state, filling, 50.0);
+  const double clears = memsetSeconds() * static_cast<double>(state.iterations());
+  report(state, secondsSince(start) - clears, 50.0);
 }
 BENCHMARK(BM_FloodFillEmptyScreen);
 
