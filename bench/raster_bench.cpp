@@ -15,6 +15,7 @@
 #include "platform/graphics_screen.h"
 #include "platform/raster.h"
 #include "platform/screen_services.h"
+#include "platform/shallow_line.h"
 #include "platform/stamp_image.h"
 #include "platform/text_services.h"
 #include "support/test_host.h"
@@ -124,6 +125,30 @@ void BM_DrawLineDiagonal(benchmark::State& state) {
   report(state, secondsSince(start), 1.0);
 }
 BENCHMARK(BM_DrawLineDiagonal);
+
+// The same diagonal through each build of the row drawing, for processors
+// other than this one; drawLine takes the best the processor runs.
+void BM_DrawLineDiagonalBuild(benchmark::State& state) {
+  const auto build = static_cast<ShallowLineBuild>(state.range(0));
+  if (!shallowLineBuildRuns(build)) {
+    state.SkipWithError("this processor lacks the build");
+    return;
+  }
+  GraphicsScreen screen;
+  int flip = 0;
+  const double start = cpuSeconds();
+  for (auto _ : state) {
+    drawShallowLine(screen, 0, 0, 639, 199, (++flip & 1) ? Colour::Foreground : Colour::Background,
+                    build);
+    benchmark::ClobberMemory();
+  }
+  report(state, secondsSince(start), 1.0);
+}
+BENCHMARK(BM_DrawLineDiagonalBuild)
+    ->ArgName("build")
+    ->Arg(static_cast<int>(ShallowLineBuild::Portable))
+    ->Arg(static_cast<int>(ShallowLineBuild::Avx2))
+    ->Arg(static_cast<int>(ShallowLineBuild::Avx512));
 
 // Not an operation: the least any drawing of that diagonal can cost. Each of
 // its 200 rows needs at least one store to its own cache line (rows of a bank
