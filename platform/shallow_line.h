@@ -7,9 +7,9 @@ namespace korvik {
 // Lines longer across than down whose every row holds a short run of pixels:
 // the diagonals, connectors and most slopes a chart is drawn with. Such a line
 // is drawn a row at a time, with the first and last step of every row worked
-// out directly from the row number, eight rows at once, and each row's run
-// written with one 16-bit read-modify-write. The points are exactly those of
-// forEachLinePoint.
+// out directly from the row number for several rows at once, and each row's
+// run written with one read-modify-write of a window of two or four bytes.
+// The points are exactly those of forEachLinePoint.
 
 // The longest run of pixels one row can take: nine pixels always lie within
 // two bytes.
