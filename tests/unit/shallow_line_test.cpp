@@ -6,9 +6,12 @@
 #include "platform/shallow_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -82,15 +85,51 @@ class ShallowLineBuildTest : public ::testing::TestWithParam<ShallowLineBuild> {
   }
 };
 
+// The vector builds read and write through computed offsets that the address
+// sanitizer cannot follow, and a stray read written back unchanged would not
+// show in any pixel. So the screen lies between two pages that may not be
+// touched at all: a stray access ends the test.
+class FencedScreen {
+ public:
+  FencedScreen() {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    fence_ = (sizeof(GraphicsScreen) + page - 1) / page * page;
+    size_ = fence_ + 2 * page;
+    void* region = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (region == MAP_FAILED) return;
+    region_ = static_cast<std::uint8_t*>(region);
+    // The screen ends exactly where the second fence begins.
+    std::uint8_t* start = region_ + page + fence_ - sizeof(GraphicsScreen);
+    if (mprotect(region_ + page, fence_, PROT_READ | PROT_WRITE) != 0) return;
+    screen_ = new (start) GraphicsScreen;
+  }
+  ~FencedScreen() {
+    if (region_ != nullptr) munmap(region_, size_);
+  }
+  FencedScreen(const FencedScreen&) = delete;
+  FencedScreen& operator=(const FencedScreen&) = delete;
+
+  GraphicsScreen* screen() { return screen_; }
+
+ private:
+  std::uint8_t* region_ = nullptr;
+  std::size_t fence_ = 0;
+  std::size_t size_ = 0;
+  GraphicsScreen* screen_ = nullptr;
+};
+
 TEST_P(ShallowLineBuildTest, EverySlopeSetsOrClearsExactlyTheRulesPoints) {
   const GraphicsScreen background = patterned();
   const std::vector<Line> lines = shallowLines();
+  FencedScreen fenced;
+  ASSERT_NE(fenced.screen(), nullptr);
+  GraphicsScreen& drawn = *fenced.screen();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
     ASSERT_TRUE(isShallowLine(std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1)))
         << describe(line);
     const Colour colour = i % 3 == 0 ? Colour::Background : Colour::Foreground;
-    GraphicsScreen drawn = background;
+    drawn = background;
     drawShallowLine(drawn, line.x1, line.y1, line.x2, line.y2, colour, GetParam());
     const GraphicsScreen expected = expectedAfter(background, line, colour);
     ASSERT_TRUE(drawn.buffer == expected.buffer)
