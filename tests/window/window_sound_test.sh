@@ -16,9 +16,13 @@ open_work_folder
 
 start_xvfb
 
-# Mono 32-bit float samples at 48,000 a second.
+# Mono 32-bit float samples at 48,000 a second. The disk driver normally
+# writes at the pace of a sound card; a tone lasts as long as the clock says,
+# so on a busy machine a lagging driver would have rendered only part of a
+# tone when the next one starts. With a millisecond between buffers it runs
+# ahead of the clock, and every tone is rendered whole.
 start_window_program "$work/korvik.log" \
-  env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw" "$korvik"
+  env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw" SDL_DISKAUDIODELAY=1 "$korvik"
 korvik_pid=$program_pid
 xdotool key space
 sleep 0.5
@@ -52,10 +56,9 @@ awk -v f="$first" -v p="$peak" 'BEGIN { if (f < 0) f = -f; exit !(f < p / 2) }' 
 runs="$(awk '$1 == "run" { print $2 }' analysis.txt | tr '\n' ' ')"
 eights="$(awk '$1 == "run" && $2 == 8' analysis.txt | wc -l)"
 sevens_and_sixes="$(awk '$1 == "run" && ($2 == 7 || $2 == 6)' analysis.txt | wc -l)"
-# One tick is 2,637 samples: about 330 half periods of 3000 Hz a tone, 385 of
-# 3500 Hz. A tone's length follows the clock, and the disk driver writes its
-# samples at its own pace, so on a busy machine a tone leaves fewer of them:
-# at least half of each is asked for.
-[ "$eights" -ge 330 ] || fail "too few 3000 Hz half periods ($eights): $runs"
-[ "$sevens_and_sixes" -ge 190 ] || fail "too few 3500 Hz half periods ($sevens_and_sixes)"
+# One tick is 2,637 samples: about 330 half periods of 3000 Hz a tone (two
+# tones), 385 of 3500 Hz. Three quarters of that is asked for, leaving room
+# for the fades and for a driver thread kept waiting on a very busy machine.
+[ "$eights" -ge 495 ] || fail "too few 3000 Hz half periods ($eights): $runs"
+[ "$sevens_and_sixes" -ge 289 ] || fail "too few 3500 Hz half periods ($sevens_and_sixes)"
 echo "PASS: tones at 3000 and 3500 Hz ($eights and $sevens_and_sixes half periods), level $peak, faded in"
