@@ -15,15 +15,14 @@ int clampY(int y) {
   return std::clamp(y, 0, kScreenHeight - 1);
 }
 
-// The points of forEachLinePoint, set or cleared straight in the buffer, for
-// the lines drawShallowLine does not take: steep ones, and flat ones with
-// long rows. A line that is longer across than down keeps its pixels of one
-// byte in a mask and writes the byte once. The stepping is forEachLinePoint's
-// own, written out so that the row address changes only with the row (a
-// third faster than handing each point to a callback); a test holds the two
-// to the same points.
+// The points of forEachLinePoint, set or cleared straight in the buffer, of a
+// line longer across than down that drawShallowLine does not take (its rows
+// are long): the pixels of one byte are gathered in a mask and the byte is
+// written once. The stepping is forEachLinePoint's own, written out so that
+// the row address changes only with the row (a third faster than handing each
+// point to a callback); a test holds the two to the same points.
 template <bool kSet>
-void plotLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
+void plotFlatLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
   const int stepX = x2 >= x1 ? 1 : -1;
   const int stepY = y2 >= y1 ? 1 : -1;
   const int lengthX = std::abs(x2 - x1);
@@ -34,41 +33,27 @@ void plotLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
   };
   int x = x1;
   int y = y1;
-  if (lengthX >= lengthY) {
-    std::uint8_t* row = screen.row(y);
-    int byteIndex = x >> 3;
-    auto mask = static_cast<std::uint8_t>(0x80 >> (x & 7));
-    int error = lengthX / 2;
-    for (int step = 0; step < lengthX; ++step) {
-      x += stepX;
-      error += lengthY;
-      const bool nextRow = error >= lengthX;
-      if (nextRow || (x >> 3) != byteIndex) {
-        apply(row + byteIndex, mask);
-        mask = 0;
-        byteIndex = x >> 3;
-        if (nextRow) {
-          error -= lengthX;
-          y += stepY;
-          row = screen.row(y);
-        }
+  std::uint8_t* row = screen.row(y);
+  int byteIndex = x >> 3;
+  auto mask = static_cast<std::uint8_t>(0x80 >> (x & 7));
+  int error = lengthX / 2;
+  for (int step = 0; step < lengthX; ++step) {
+    x += stepX;
+    error += lengthY;
+    const bool nextRow = error >= lengthX;
+    if (nextRow || (x >> 3) != byteIndex) {
+      apply(row + byteIndex, mask);
+      mask = 0;
+      byteIndex = x >> 3;
+      if (nextRow) {
+        error -= lengthX;
+        y += stepY;
+        row = screen.row(y);
       }
-      mask |= static_cast<std::uint8_t>(0x80 >> (x & 7));
     }
-    apply(row + byteIndex, mask);
-    return;
+    mask |= static_cast<std::uint8_t>(0x80 >> (x & 7));
   }
-  int error = lengthY / 2;
-  apply(screen.row(y) + (x >> 3), static_cast<std::uint8_t>(0x80 >> (x & 7)));
-  for (int step = 0; step < lengthY; ++step) {
-    y += stepY;
-    error += lengthX;
-    if (error >= lengthY) {
-      error -= lengthY;
-      x += stepX;
-    }
-    apply(screen.row(y) + (x >> 3), static_cast<std::uint8_t>(0x80 >> (x & 7)));
-  }
+  apply(row + byteIndex, mask);
 }
 
 }  // namespace
@@ -78,14 +63,17 @@ void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour col
   x2 = clampX(x2);
   y1 = clampY(y1);
   y2 = clampY(y2);
-  if (isShallowLine(std::abs(x2 - x1), std::abs(y2 - y1))) {
+  const int lengthX = std::abs(x2 - x1);
+  const int lengthY = std::abs(y2 - y1);
+  if (isShallowLine(lengthX, lengthY)) {
     drawShallowLine(screen, x1, y1, x2, y2, colour);
-    return;
-  }
-  if (colour == Colour::Foreground) {
-    plotLine<true>(screen, x1, y1, x2, y2);
+  } else if (lengthX < lengthY) {
+    // One point a row.
+    forEachLinePoint(x1, y1, x2, y2, [&](int x, int y) { screen.setPixel(x, y, colour); });
+  } else if (colour == Colour::Foreground) {
+    plotFlatLine<true>(screen, x1, y1, x2, y2);
   } else {
-    plotLine<false>(screen, x1, y1, x2, y2);
+    plotFlatLine<false>(screen, x1, y1, x2, y2);
   }
 }
 

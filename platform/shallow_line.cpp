@@ -7,27 +7,14 @@
 #include <cstring>
 
 #include "platform/shallow_line_avx512.h"
+#include "platform/shallow_line_columns.h"
 
 namespace korvik {
 namespace {
 
-// Where the rows of a shallow line begin.
-//
-// Stepping along x, the error term starts at lengthX / 2 and gains lengthY a
-// step; the line has moved down one row each time it passed lengthX. After
-// step k it is therefore in row floor((lengthX / 2 + k * lengthY) / lengthX),
-// and row j (0 < j <= lengthY) begins at step
-//   K(j) = ceil((j * lengthX - lengthX / 2) / lengthY)
-//        = floor((j * lengthX + lengthY - 1 - lengthX / 2 + 0.5) / lengthY),
-// with K(0) = 0 and K(lengthY + 1) = lengthX + 1 one past the last step. The
-// quotient is worked out in single floats: the numerator stays below 2^24, so
-// it is exact, and its fraction is a whole number of 1/lengthY plus the half,
-// far further from a whole number than the rounding of a multiply and an add.
-//
-// A row's pixels run from the column of its first step up to, but not
-// including, that of the next row's. For a line going right the column is
-// x1 + K(j); for one going left it is x1 + 1 - K(j) taken as the end of the
-// run, so that both keep the run as [left, end).
+// The portable and AVX2 builds: the columns (see shallow_line_columns.h) and
+// each row's two-byte window and mask are worked out eight rows at a time into
+// a plan, and then every row is one 16-bit read-modify-write.
 
 constexpr int kLanes = 8;
 using Lanes = std::int32_t __attribute__((vector_size(4 * kLanes)));
@@ -71,21 +58,17 @@ template <bool kLeftward>
   for (int i = 0; i < kLanes; ++i) lane[i] = i;
 
   // The column of every row's first step, and the same one past the last row.
-  const float reciprocal = 1.0f / static_cast<float>(lengthY);
-  const float scale = kLeftward ? -reciprocal : reciprocal;
-  const float bias = kLeftward ? static_cast<float>(x1 + 2) - 0.5f * reciprocal
-                               : static_cast<float>(x1) + 0.5f * reciprocal;
-  Lanes numerator = lane * lengthX + (lengthY - 1 - lengthX / 2);
+  const ShallowLineColumns formula(x1, lengthX, lengthY, kLeftward);
+  Lanes numerator = lane * lengthX + formula.firstNumerator;
   for (int j = 0; j <= rows; j += kLanes) {
     const FloatLanes exact = __builtin_convertvector(numerator, FloatLanes);
-    const Lanes column = __builtin_convertvector(exact * scale + bias, Lanes);
+    const Lanes column = __builtin_convertvector(exact * formula.scale + formula.bias, Lanes);
     std::memcpy(&plan.columns[j], &column, sizeof column);
     numerator += kLanes * lengthX;
   }
-  plan.columns[0] = kLeftward ? x1 + 1 : x1;
+  plan.columns[0] = formula.lineStart;
   // Past the last row the runs are empty, so the spare lanes write nothing.
-  const int end = kLeftward ? x1 - lengthX : x1 + lengthX + 1;
-  for (int j = rows; j <= rows + kLanes; ++j) plan.columns[j] = end;
+  for (int j = rows; j <= rows + kLanes; ++j) plan.columns[j] = formula.lineEnd;
 
   // Each row's run as a mask over the two bytes from the one holding its first
   // pixel (or the row's last two bytes, at its right edge).
@@ -112,8 +95,6 @@ template <bool kLeftward>
   }
 }
 
-using Planner = void (*)(RowPlan& plan, int x1, int y1, int lengthX, int lengthY, bool downward);
-
 template <bool kLeftward>
 void planRowsPortable(RowPlan& plan, int x1, int y1, int lengthX, int lengthY, bool downward) {
   planRows<kLeftward>(plan, x1, y1, lengthX, lengthY, downward);
@@ -126,13 +107,6 @@ template <bool kLeftward>
   planRows<kLeftward>(plan, x1, y1, lengthX, lengthY, downward);
 }
 #endif
-
-Planner plannerFor(ShallowLineBuild build, bool leftward) {
-#if defined(__x86_64__) || defined(__i386__)
-  if (build == ShallowLineBuild::Avx2) return leftward ? planRowsAvx2<true> : planRowsAvx2<false>;
-#endif
-  return leftward ? planRowsPortable<true> : planRowsPortable<false>;
-}
 
 template <bool kSet>
 void writeRows(GraphicsScreen& screen, const RowPlan& plan) {
@@ -163,10 +137,12 @@ bool shallowLineBuildRuns(ShallowLineBuild build) {
 
 namespace {
 
-template <ShallowLineBuild kBuild>
+using Planner = void (*)(RowPlan& plan, int x1, int y1, int lengthX, int lengthY, bool downward);
+
+template <Planner kRightward, Planner kLeftward>
 void drawPlanned(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {
   RowPlan plan;
-  plannerFor(kBuild, x2 < x1)(plan, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), y2 >= y1);
+  (x2 < x1 ? kLeftward : kRightward)(plan, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), y2 >= y1);
   if (colour == Colour::Foreground) {
     writeRows<true>(screen, plan);
   } else {
@@ -181,11 +157,13 @@ LineDrawer drawerFor(ShallowLineBuild build) {
     case ShallowLineBuild::Avx512:
       return drawShallowLineAvx512;
     case ShallowLineBuild::Avx2:
-      return drawPlanned<ShallowLineBuild::Avx2>;
+#if defined(__x86_64__) || defined(__i386__)
+      return drawPlanned<planRowsAvx2<false>, planRowsAvx2<true>>;
+#endif
     case ShallowLineBuild::Portable:
       break;
   }
-  return drawPlanned<ShallowLineBuild::Portable>;
+  return drawPlanned<planRowsPortable<false>, planRowsPortable<true>>;
 }
 
 }  // namespace

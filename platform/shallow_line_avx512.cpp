@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/shallow_line_columns.h"
+
 // Every function that touches 512-bit vectors is compiled for them; the
 // program only calls in here after asking the processor.
 #define KORVIK_AVX512 __attribute__((target("avx512f,avx512bw")))
@@ -24,9 +26,7 @@ constexpr int kLanes = 16;
 
 // The line's rows, sixteen at a time from the top (or bottom) row down (or up).
 // The column where each row begins comes from the closed form of the error
-// term that shallow_line.cpp explains: the quotient, in single floats, of a
-// numerator that grows by lengthX a row. One fused multiply-add rounds once,
-// which keeps the quotient as exact as there.
+// term in shallow_line_columns.h, with one fused multiply-add.
 struct RowBlocks {
   __m512 numerator;
   __m512 numeratorStep;
@@ -60,18 +60,16 @@ template <bool kLeftward>
 KORVIK_AVX512 [[gnu::always_inline]] inline RowBlocks firstRows(int x1, int y1, int lengthX,
                                                                 int lengthY, bool downward) {
   const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  const float reciprocal = 1.0f / static_cast<float>(lengthY);
+  const ShallowLineColumns formula(x1, lengthX, lengthY, kLeftward);
   RowBlocks blocks;
   blocks.numerator =
       _mm512_cvtepi32_ps(_mm512_add_epi32(_mm512_mullo_epi32(lane, _mm512_set1_epi32(lengthX)),
-                                          _mm512_set1_epi32(lengthY - 1 - lengthX / 2)));
+                                          _mm512_set1_epi32(formula.firstNumerator)));
   blocks.numeratorStep = _mm512_set1_ps(static_cast<float>(kLanes * lengthX));
-  blocks.scale = _mm512_set1_ps(kLeftward ? -reciprocal : reciprocal);
-  blocks.bias = _mm512_set1_ps(kLeftward ? static_cast<float>(x1 + 2) - 0.5f * reciprocal
-                                         : static_cast<float>(x1) + 0.5f * reciprocal);
-  blocks.lineEnd = _mm512_set1_epi32(kLeftward ? x1 - lengthX : x1 + lengthX + 1);
-  // The first row begins at the first point, whatever the quotient says.
-  const __m512i lineStart = _mm512_set1_epi32(kLeftward ? x1 + 1 : x1);
+  blocks.scale = _mm512_set1_ps(formula.scale);
+  blocks.bias = _mm512_set1_ps(formula.bias);
+  blocks.lineEnd = _mm512_set1_epi32(formula.lineEnd);
+  const __m512i lineStart = _mm512_set1_epi32(formula.lineStart);
   const __m512i here = nextColumns<kLeftward>(blocks);
   blocks.here = kLeftward ? _mm512_min_epi32(here, lineStart) : _mm512_max_epi32(here, lineStart);
   // Sixteen rows on, every lane is eight rows further along its own bank.
