@@ -58,9 +58,14 @@ double memsetSeconds() {
   return seconds;
 }
 
-void report(benchmark::State& state, double totalSeconds, double target) {
+// The time per operation over the baseline's.
+void reportRatio(benchmark::State& state, double totalSeconds) {
   const double perOperation = totalSeconds / static_cast<double>(state.iterations());
   state.counters["x_memset"] = perOperation / memsetSeconds();
+}
+
+void report(benchmark::State& state, double totalSeconds, double target) {
+  reportRatio(state, totalSeconds);
   state.counters["target"] = target;
 }
 
@@ -114,15 +119,23 @@ void BM_Stamp97x33Unaligned(benchmark::State& state) {
 }
 BENCHMARK(BM_Stamp97x33Unaligned);
 
-void BM_DrawLineDiagonal(benchmark::State& state) {
+// The diagonal corner to corner, set and cleared in turn, by draw(screen, colour).
+template <class Draw>
+void timeDiagonal(benchmark::State& state, Draw&& draw) {
   GraphicsScreen screen;
   int flip = 0;
   const double start = cpuSeconds();
   for (auto _ : state) {
-    drawLine(screen, 0, 0, 639, 199, (++flip & 1) ? Colour::Foreground : Colour::Background);
+    draw(screen, (++flip & 1) ? Colour::Foreground : Colour::Background);
     benchmark::ClobberMemory();
   }
   report(state, secondsSince(start), 1.0);
+}
+
+void BM_DrawLineDiagonal(benchmark::State& state) {
+  timeDiagonal(state, [](GraphicsScreen& screen, Colour colour) {
+    drawLine(screen, 0, 0, 639, 199, colour);
+  });
 }
 BENCHMARK(BM_DrawLineDiagonal);
 
@@ -134,15 +147,9 @@ void BM_DrawLineDiagonalBuild(benchmark::State& state) {
     state.SkipWithError("this processor lacks the build");
     return;
   }
-  GraphicsScreen screen;
-  int flip = 0;
-  const double start = cpuSeconds();
-  for (auto _ : state) {
-    drawShallowLine(screen, 0, 0, 639, 199, (++flip & 1) ? Colour::Foreground : Colour::Background,
-                    build);
-    benchmark::ClobberMemory();
-  }
-  report(state, secondsSince(start), 1.0);
+  timeDiagonal(state, [build](GraphicsScreen& screen, Colour colour) {
+    drawShallowLine(screen, 0, 0, 639, 199, colour, build);
+  });
 }
 BENCHMARK(BM_DrawLineDiagonalBuild)
     ->ArgName("build")
@@ -168,8 +175,7 @@ void BM_DrawLineDiagonalStoresOnly(benchmark::State& state) {
     for (int offset : rowStarts) std::memcpy(&screen.buffer[offset], &value, sizeof value);
     benchmark::ClobberMemory();
   }
-  const double perOperation = secondsSince(start) / static_cast<double>(state.iterations());
-  state.counters["x_memset"] = perOperation / memsetSeconds();
+  reportRatio(state, secondsSince(start));
 }
 BENCHMARK(BM_DrawLineDiagonalStoresOnly);
 
