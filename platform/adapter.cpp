@@ -4,8 +4,8 @@
 
 namespace korvik {
 
-bool colourAdapterPresent() {
-  return host().hasColourDisplay();
+bool colourAdapterPresent(Machine& machine) {
+  return machine.host.hasColourDisplay();
 }
 
 }  // namespace korvik

@@ -3,6 +3,8 @@
 namespace korvik {
 
 // Whether a colour graphics display is there (the host answers).
-bool colourAdapterPresent();
+struct Machine;
+
+bool colourAdapterPresent(Machine& machine);
 
 }  // namespace korvik

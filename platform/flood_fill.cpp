@@ -135,7 +135,7 @@ class SpanFill {
   }
 
   void push(const Seed& seed) {
-    if (pending_.size() >= kMaxPendingSeeds) raiseServiceError(error::OutOfMemory);
+    if (pending_.size() >= kMaxPendingSeeds) throw ServiceError(error::OutOfMemory);
     pending_.push_back(seed);
   }
 

@@ -33,8 +33,7 @@ struct ProgramEnded {
 // program reaches the outside world except the disk services.
 class Host {
  public:
-  // A host that goes away detaches itself from the machine.
-  virtual ~Host();
+  virtual ~Host() = default;
 
   // The oldest key pressed and not yet returned, or an empty string. The host
   // may present the display first, and may wait for input while nothing on the

@@ -4,13 +4,12 @@
 
 namespace korvik {
 
-KeyString pollKey() {
-  Machine& m = machine();
-  KeyString key = host().pollKey(m.display);
+KeyString pollKey(Machine& m) {
+  KeyString key = m.host.pollKey(m.display);
   if (key == "\x03") {
     // Ctrl+Break silences a tone that is sounding.
-    m.toneEndsAt = host().clockSeconds();
-    host().stopTone();
+    m.toneEndsAt = m.host.clockSeconds();
+    m.host.stopTone();
   }
   return key;
 }

@@ -6,6 +6,8 @@ namespace korvik {
 
 // Returns at once: the oldest waiting key, or the empty string. Ctrl+Break
 // (code 3) also silences a tone that is sounding.
-KeyString pollKey();
+struct Machine;
+
+KeyString pollKey(Machine& machine);
 
 }  // namespace korvik

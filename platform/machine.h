@@ -1,39 +1,48 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/display.h"
 #include "platform/host.h"
+#include "platform/picture_store.h"
+#include "platform/service_error.h"
 
 namespace korvik {
 
 // The platform's whole state: the display, the text colour, the function-key
-// line, the tone that may be sounding, and the host behind it all. One per run.
+// line, the tone that may be sounding, the picture files, and the host behind
+// it all. A host's runner makes one per run and hands it to the program; every
+// service acts on the machine it is given, so two machines never see each
+// other.
 struct Machine {
+  explicit Machine(Host& attachedHost) : host(attachedHost) {}
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Host& host;
+  // The text screen as the system left it.
   Display display;
-  Host* host = nullptr;
   int textColour = 7;
   bool functionKeyLineShown = true;
   // Until the program first switches the display, text also goes to the
   // terminal the program was started from.
   bool displaySwitched = false;
   double toneEndsAt = 0;
-  // Where picture files are read, written and listed: the current directory.
-  std::filesystem::path directory = ".";
-  // Where the program's own files lie (the directory of the executable);
-  // empty while it is not known.
-  std::filesystem::path programDirectory;
+  // Where picture files are read, written and listed.
+  PictureStore pictures;
+
+  // Marks the display as changed for the host.
+  void touchDisplay() { ++display.version; }
 };
 
-Machine& machine();
-Host& host();
-
-// Starts a fresh machine (text screen as the system left it) behind the host.
-void attachHost(Host& host);
-
-// Marks the display as changed for the host.
-inline void touchDisplay() {
-  ++machine().display.version;
+// Runs a call of a layer that raises its errors without a machine to tell (the
+// raster operations, the picture store), so that the host hears of a failure
+// as of every other failing service.
+template <class Call>
+auto reportingFailures(Machine& machine, Call&& call) {
+  try {
+    return call();
+  } catch (const ServiceError& failure) {
+    raiseServiceError(machine, failure.number);
+  }
 }
 
 }  // namespace korvik

@@ -5,6 +5,8 @@
 namespace korvik {
 
 // Outputs a newline and ends the process through the host. Does not return.
-[[noreturn]] void endProgram(ExitStatus status = ExitStatus::Success);
+struct Machine;
+
+[[noreturn]] void endProgram(Machine& machine, ExitStatus status = ExitStatus::Success);
 
 }  // namespace korvik

@@ -36,9 +36,11 @@ struct ServiceError : std::exception {
   const char* what() const noexcept override { return "service error"; }
 };
 
-// Raises `number` as a ServiceError, after telling the host (the headless runner
-// traces it). A failing service calls this at the point of failure, once it has
-// undone nothing: whatever it had already done stays done.
-[[noreturn]] void raiseServiceError(int number);
+struct Machine;
+
+// Raises `number` as a ServiceError, after telling the machine's host (the
+// headless runner traces it). A failing service calls this at the point of
+// failure, once it has undone nothing: whatever it had already done stays done.
+[[noreturn]] void raiseServiceError(Machine& machine, int number);
 
 }  // namespace korvik

@@ -19,35 +19,34 @@ constexpr double kMaxTicks = 65536;
 constexpr double kUnitsPerTick = 32;
 constexpr double kMaxUnits = 65535;
 
-void sound(int frequency, double ticks) {
-  Machine& m = machine();
+void sound(Machine& m, int frequency, double ticks) {
   const double units = std::min(std::floor(ticks * kUnitsPerTick), kMaxUnits);
   if (units <= 0) {
-    m.toneEndsAt = host().clockSeconds();
-    host().stopTone();
+    m.toneEndsAt = m.host.clockSeconds();
+    m.host.stopTone();
     return;
   }
-  if (host().clockSeconds() < m.toneEndsAt) host().sleepUntil(m.toneEndsAt);
+  if (m.host.clockSeconds() < m.toneEndsAt) m.host.sleepUntil(m.toneEndsAt);
   const double seconds = units / kUnitsPerTick / kTicksPerSecond;
-  host().startTone(frequency, seconds);
-  m.toneEndsAt = host().clockSeconds() + seconds;
+  m.host.startTone(frequency, seconds);
+  m.toneEndsAt = m.host.clockSeconds() + seconds;
 }
 
 }  // namespace
 
-void playTone(int frequency, double ticks) {
+void playTone(Machine& machine, int frequency, double ticks) {
   if (frequency < kLowestFrequency || ticks >= kMaxTicks || ticks < 0 || std::isnan(ticks)) {
-    raiseServiceError(error::InvalidArgument);
+    raiseServiceError(machine, error::InvalidArgument);
   }
   std::ostringstream event;
   event << "tone " << frequency << ' ' << ticks;
-  host().trace(event.str());
-  sound(frequency, ticks);
+  machine.host.trace(event.str());
+  sound(machine, frequency, ticks);
 }
 
-void beep() {
-  host().trace("beep");
-  sound(800, 4);
+void beep(Machine& machine) {
+  machine.host.trace("beep");
+  sound(machine, 800, 4);
 }
 
 }  // namespace korvik

@@ -56,7 +56,7 @@ void captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, int y2,
   const int height = std::abs(y2 - y1) + 1;
   if (!GraphicsScreen::onScreen(x1, y1) || !GraphicsScreen::onScreen(x2, y2) ||
       StampImage::bytesNeededFor(width, height) > capacity) {
-    raiseServiceError(error::InvalidArgument);
+    throw ServiceError(error::InvalidArgument);
   }
   store.width = static_cast<std::uint16_t>(width);
   store.height = static_cast<std::uint16_t>(height);
@@ -105,7 +105,7 @@ StampImage captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, in
 void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
   if (image.width == 0 || image.height == 0 || !GraphicsScreen::onScreen(x, y) ||
       !GraphicsScreen::onScreen(x + image.width - 1, y + image.height - 1)) {
-    raiseServiceError(error::InvalidArgument);
+    throw ServiceError(error::InvalidArgument);
   }
   const int rowBytes = image.rowBytes();
   const int shift = x & 7;

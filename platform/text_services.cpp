@@ -5,9 +5,6 @@
 #include "platform/text_services.h"
 
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <string>
 
 #include "platform/font.h"
@@ -22,12 +19,7 @@ namespace {
 constexpr int kScrollRows = 24;
 constexpr int kCellPixels = 8;
 
-Display& display() {
-  return machine().display;
-}
-
-void scrollUp() {
-  Display& d = display();
+void scrollUp(Display& d) {
   if (d.mode == DisplayMode::Graphics) {
     // Pixel rows 8..191 move to 0..183; rows 184..191 (text row 24) clear.
     for (int y = 0; y < (kScrollRows - 1) * kCellPixels; ++y) {
@@ -47,19 +39,18 @@ void scrollUp() {
     d.cell(kScrollRows, column) = TextCell{};
 }
 
-void newline() {
-  Display& d = display();
+void newline(Display& d) {
   d.cursorColumn = 1;
   if (d.cursorRow >= kScrollRows) {
-    scrollUp();
+    scrollUp(d);
     d.cursorRow = kScrollRows;
   } else {
     ++d.cursorRow;
   }
 }
 
-void drawGlyph(std::uint8_t code) {
-  Display& d = display();
+void drawGlyph(Machine& m, std::uint8_t code) {
+  Display& d = m.display;
   if (d.mode == DisplayMode::Graphics) {
     // Cells are byte-aligned: each glyph row replaces exactly one byte.
     const Glyph& glyph = glyphFor(code);
@@ -67,7 +58,7 @@ void drawGlyph(std::uint8_t code) {
     for (int y = 0; y < kCellPixels; ++y) d.graphics.row(top + y)[d.cursorColumn - 1] = glyph[y];
   } else {
     d.cell(d.cursorRow, d.cursorColumn) =
-        TextCell{code, static_cast<std::uint8_t>(machine().textColour)};
+        TextCell{code, static_cast<std::uint8_t>(m.textColour)};
   }
 }
 
@@ -78,8 +69,7 @@ bool isControl(std::uint8_t code) {
 
 // Draws a run of ordinary characters on the graphics screen, all in the
 // current row, a pixel row at a time. Returns how many it drew.
-std::size_t drawGlyphRun(std::string_view text) {
-  Display& d = display();
+std::size_t drawGlyphRun(Display& d, std::string_view text) {
   const int room = d.columns() - d.cursorColumn + 1;
   std::size_t count = 0;
   while (count < text.size() && static_cast<int>(count) < room &&
@@ -91,49 +81,26 @@ std::size_t drawGlyphRun(std::string_view text) {
   const auto* codes = reinterpret_cast<const std::uint8_t*>(text.data());
   std::uint8_t* rows[kCellPixels];
   for (int y = 0; y < kCellPixels; ++y) rows[y] = d.graphics.row(top + y) + (d.cursorColumn - 1);
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  // Eight cells at a time: their eight glyphs, eight bytes each, are an 8 x 8
-  // block of bytes, turned so that each pixel row of the eight cells becomes
-  // one eight-byte store.
-  for (; i + 8 <= count; i += 8) {
-    __m128i g[8];
-    for (int k = 0; k < 8; ++k)
-      g[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&glyphs[codes[i + k]]));
-    const __m128i a0 = _mm_unpacklo_epi8(g[0], g[1]);
-    const __m128i a1 = _mm_unpacklo_epi8(g[2], g[3]);
-    const __m128i a2 = _mm_unpacklo_epi8(g[4], g[5]);
-    const __m128i a3 = _mm_unpacklo_epi8(g[6], g[7]);
-    const __m128i b0 = _mm_unpacklo_epi16(a0, a1);
-    const __m128i b1 = _mm_unpackhi_epi16(a0, a1);
-    const __m128i b2 = _mm_unpacklo_epi16(a2, a3);
-    const __m128i b3 = _mm_unpackhi_epi16(a2, a3);
-    const __m128i pairs[4] = {_mm_unpacklo_epi32(b0, b2), _mm_unpackhi_epi32(b0, b2),
-                              _mm_unpacklo_epi32(b1, b3), _mm_unpackhi_epi32(b1, b3)};
-    for (int k = 0; k < 4; ++k) {
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k] + i), pairs[k]);
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(rows[2 * k + 1] + i),
-                       _mm_srli_si128(pairs[k], 8));
-    }
-  }
-#endif
-  for (; i < count; ++i) {
-    for (int y = 0; y < kCellPixels; ++y) rows[y][i] = glyphs[codes[i]][y];
+  // A pixel row of the whole run at a time: each store goes to the next byte
+  // of the same screen row.
+  for (int y = 0; y < kCellPixels; ++y) {
+    std::uint8_t* row = rows[y];
+    for (std::size_t i = 0; i < count; ++i) row[i] = glyphs[codes[i]][y];
   }
   d.cursorColumn += static_cast<int>(count);
-  if (d.cursorColumn > d.columns()) newline();
+  if (d.cursorColumn > d.columns()) newline(d);
   return count;
 }
 
-void printCharacter(std::uint8_t code) {
-  Display& d = display();
+void printCharacter(Machine& m, std::uint8_t code) {
+  Display& d = m.display;
   const int width = d.columns();
   switch (code) {
     case 7:
-      beep();
+      beep(m);
       return;
     case 28:
-      if (++d.cursorColumn > width) newline();
+      if (++d.cursorColumn > width) newline(d);
       return;
     case 29:
       if (d.cursorColumn > 1) {
@@ -145,75 +112,71 @@ void printCharacter(std::uint8_t code) {
       return;
     case 10:
     case 13:
-      newline();
+      newline(d);
       return;
     case 12:
-      clearScreen();
+      clearScreen(m);
       return;
     default:
-      drawGlyph(code);
-      if (++d.cursorColumn > width) newline();
+      drawGlyph(m, code);
+      if (++d.cursorColumn > width) newline(d);
   }
 }
 
 }  // namespace
 
-void locateText(std::optional<int> row, std::optional<int> column,
+void locateText(Machine& m, std::optional<int> row, std::optional<int> column,
                 std::optional<CursorVisibility> cursor) {
-  Machine& m = machine();
   const int lastRow = m.functionKeyLineShown ? kScrollRows : kTextRows;
   const int newRow = row.value_or(m.display.cursorRow);
   const int newColumn = column.value_or(m.display.cursorColumn);
   if (newRow < 1 || newRow > lastRow || newColumn < 1 || newColumn > m.display.columns()) {
-    raiseServiceError(error::InvalidArgument);
+    raiseServiceError(m, error::InvalidArgument);
   }
   m.display.cursorRow = newRow;
   m.display.cursorColumn = newColumn;
   if (cursor) m.display.cursorVisible = *cursor == CursorVisibility::Shown;
-  touchDisplay();
+  m.touchDisplay();
 }
 
-void printText(std::string_view text, LineEnd end) {
-  Machine& m = machine();
+void printText(Machine& m, std::string_view text, LineEnd end) {
   if (!m.displaySwitched) {
-    host().writeConsole(text);
-    if (end == LineEnd::Newline) host().writeConsole("\n");
+    m.host.writeConsole(text);
+    if (end == LineEnd::Newline) m.host.writeConsole("\n");
   }
   Display& d = m.display;
   const int columnsLeft = d.columns() - d.cursorColumn + 1;
-  if (d.cursorColumn != 1 && static_cast<int>(text.size()) > columnsLeft) newline();
+  if (d.cursorColumn != 1 && static_cast<int>(text.size()) > columnsLeft) newline(d);
   while (!text.empty()) {
     const auto code = static_cast<std::uint8_t>(text.front());
     if (d.mode == DisplayMode::Graphics && !isControl(code)) {
-      text.remove_prefix(drawGlyphRun(text));
+      text.remove_prefix(drawGlyphRun(d, text));
     } else {
-      printCharacter(code);
+      printCharacter(m, code);
       text.remove_prefix(1);
     }
   }
-  if (end == LineEnd::Newline) newline();
-  touchDisplay();
+  if (end == LineEnd::Newline) newline(d);
+  m.touchDisplay();
 }
 
-void printNumber(long number, LineEnd end) {
+void printNumber(Machine& machine, long number, LineEnd end) {
   // The digits come from the number's own text, so that even the most
   // negative number has a sign position and its digits.
   const std::string digits = std::to_string(number);
   std::string text = number < 0 ? digits : " " + digits;
   text += ' ';
-  printText(text, end);
+  printText(machine, text, end);
 }
 
-void setTextColour(int colour) {
-  Machine& m = machine();
+void setTextColour(Machine& m, int colour) {
   if (m.display.mode == DisplayMode::Graphics || colour < 0 || colour > 31) {
-    raiseServiceError(error::InvalidArgument);
+    raiseServiceError(m, error::InvalidArgument);
   }
   m.textColour = colour;
 }
 
-void hideFunctionKeyLine() {
-  Machine& m = machine();
+void hideFunctionKeyLine(Machine& m) {
   m.functionKeyLineShown = false;
   if (m.display.mode == DisplayMode::Graphics) {
     for (int y = kScrollRows * kCellPixels; y < kScreenHeight; ++y) {
@@ -224,7 +187,7 @@ void hideFunctionKeyLine() {
       m.display.cell(kTextRows, column) = TextCell{};
     }
   }
-  touchDisplay();
+  m.touchDisplay();
 }
 
 }  // namespace korvik

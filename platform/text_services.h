@@ -5,6 +5,8 @@
 
 namespace korvik {
 
+struct Machine;
+
 enum class LineEnd { None, Newline };
 enum class CursorVisibility { Hidden, Shown };
 
@@ -14,13 +16,13 @@ enum class CursorVisibility { Hidden, Shown };
 
 // Row 1-25 (1-24 while the function-key line is shown) and column 1 to the
 // screen width, each kept when left out; error 5 out of range.
-void locateText(std::optional<int> row, std::optional<int> column,
+void locateText(Machine& machine, std::optional<int> row, std::optional<int> column,
                 std::optional<CursorVisibility> cursor = std::nullopt);
-void printText(std::string_view text, LineEnd end = LineEnd::None);
+void printText(Machine& machine, std::string_view text, LineEnd end = LineEnd::None);
 // A sign position (blank or "-"), the digits, one blank.
-void printNumber(long number, LineEnd end = LineEnd::None);
+void printNumber(Machine& machine, long number, LineEnd end = LineEnd::None);
 // Foreground 0-31 for later text on the text screens; error 5 on the graphics screen.
-void setTextColour(int colour);
-void hideFunctionKeyLine();
+void setTextColour(Machine& machine, int colour);
+void hideFunctionKeyLine(Machine& machine);
 
 }  // namespace korvik

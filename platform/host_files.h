@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/disk_faults.h"
+
+// The host file system as the picture store uses it: POSIX calls, each failure
+// raised as the service error that the disks of that era would have given,
+// and the injected faults consulted at each call.
+namespace korvik::host_files {
+
+// The service error number for an errno value.
+int errorForHostFailure(int hostError);
+[[noreturn]] void raiseHostFailure(int hostError);
+
+// Closes the descriptor on every way out, so that no failure leaves a file open.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() { close(); }
+  int get() const { return fd_; }
+  void reset(int fd) {
+    close();
+    fd_ = fd;
+  }
+  // Closes now and reports the host's errno, 0 when the close went well (or
+  // nothing was open).
+  int close();
+
+ private:
+  int fd_;
+};
+
+// A new file under a name of its own in the directory, removed again unless
+// kept: a save writes here and renames the file over the old one only when
+// complete.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::filesystem::path& directory, DiskFaults& faults);
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile();
+
+  int fd() const { return fd_.get(); }
+  const std::string& path() const { return path_; }
+  int close() { return fd_.close(); }
+  // The file now has its real name; nothing to clean up.
+  void keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+  FileDescriptor fd_{-1};
+};
+
+void writeAll(int fd, const std::vector<std::uint8_t>& bytes, DiskFaults& faults);
+// Up to `limit` bytes from the descriptor, fewer at the end of the file.
+std::vector<std::uint8_t> readUpTo(int fd, std::size_t limit, DiskFaults& faults);
+
+// The entries of the directory but "." and "..", sorted by their bytes.
+std::vector<std::string> readDirectoryNames(const std::filesystem::path& directory,
+                                            DiskFaults& faults);
+
+// Makes a new name last through a power cut, where the host can.
+void syncDirectory(const std::filesystem::path& directory);
+
+// The permission bits a new file gets under the process's umask.
+unsigned modeForNewFile();
+
+}  // namespace korvik::host_files

@@ -1,0 +1,116 @@
+#include "platform/picture_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/file_name.h"
+#include "platform/host_files.h"
+#include "platform/service_error.h"
+#include "platform/short_names.h"
+
+namespace korvik {
+namespace {
+
+namespace fs = std::filesystem;
+using host_files::raiseHostFailure;
+
+// The name under which the directory holds the file: the name itself, or else
+// an entry that differs from it only in the case of its letters, as the disks
+// of that era matched names. Empty when there is none.
+std::optional<std::string> findEntry(const fs::path& directory, const std::string& hostName,
+                                     DiskFaults& faults) {
+  struct stat status {};
+  if (::lstat((directory / hostName).c_str(), &status) == 0) return hostName;
+  if (errno != ENOENT) raiseHostFailure(errno);
+  for (const std::string& name : host_files::readDirectoryNames(directory, faults)) {
+    if (equalsIgnoringCase(name, hostName)) return name;
+  }
+  return std::nullopt;
+}
+
+FileName fileNameOrRaise(std::string_view cp437Name) {
+  const FileName name = parseFileName(cp437Name);
+  // A device is refused before anything is transferred.
+  if (const int number = fileNameErrorNumber(name.kind)) throw ServiceError(number);
+  return name;
+}
+
+bool isRegularFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+}  // namespace
+
+void PictureStore::write(std::string_view cp437Name, const std::vector<std::uint8_t>& bytes) {
+  const FileName name = fileNameOrRaise(cp437Name);
+  const std::string hostName = hostFileName(name);
+  // Replacing a file whose name differs only in case keeps its stored name.
+  const fs::path target = directory / findEntry(directory, hostName, faults).value_or(hostName);
+
+  mode_t mode = host_files::modeForNewFile();
+  struct stat oldStatus {};
+  if (::stat(target.c_str(), &oldStatus) == 0 && S_ISREG(oldStatus.st_mode)) {
+    mode = oldStatus.st_mode & 07777;
+  }
+
+  host_files::TemporaryFile file(directory, faults);
+  host_files::writeAll(file.fd(), bytes, faults);
+  // The permission bits are a courtesy; a host that refuses them still has the picture.
+  (void)::fchmod(file.fd(), mode);
+  if (::fsync(file.fd()) != 0) raiseHostFailure(errno);
+  if (const int closeError = file.close()) raiseHostFailure(closeError);
+  if (const int fault = faults.take(DiskOperation::Rename)) raiseHostFailure(fault);
+  if (::rename(file.path().c_str(), target.c_str()) != 0) raiseHostFailure(errno);
+  file.keep();
+  // The picture is complete and in place already; a host that cannot make the
+  // new name last through a power cut costs nothing but that.
+  host_files::syncDirectory(directory);
+}
+
+std::optional<std::vector<std::uint8_t>> PictureStore::read(const fs::path& from,
+                                                            std::string_view cp437Name,
+                                                            std::size_t limit) {
+  const FileName name = fileNameOrRaise(cp437Name);
+  const std::optional<std::string> stored = findEntry(from, hostFileName(name), faults);
+  if (!stored) return std::nullopt;
+  if (const int fault = faults.take(DiskOperation::Open)) raiseHostFailure(fault);
+  // Non-blocking, so that a pipe of that name cannot stall the editor.
+  const int fd = ::open((from / *stored).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    raiseHostFailure(errno);
+  }
+  host_files::FileDescriptor file(fd);
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) raiseHostFailure(errno);
+  // A directory or device under that name is not a file to load.
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  return host_files::readUpTo(file.get(), limit, faults);
+}
+
+std::vector<std::string> PictureStore::list(std::string_view pattern) {
+  // No pattern lists every file, as "*.*" would.
+  const FileName wanted = parseFileName(pattern.empty() ? "*.*" : pattern, Wildcards::Allowed);
+  if (const int number = fileNameErrorNumber(wanted.kind)) throw ServiceError(number);
+  const ShortNamePattern matcher(wanted);
+
+  std::vector<ShortName> matches;
+  for (const std::string& hostName : host_files::readDirectoryNames(directory, faults)) {
+    const std::optional<ShortName> name = asShortName(hostName);
+    if (!name || !matcher.matches(*name)) continue;
+    if (isRegularFile(directory / hostName)) matches.push_back(*name);
+  }
+  if (matches.empty()) throw ServiceError(error::FileNotFound);
+  std::sort(matches.begin(), matches.end(), listedBefore);
+
+  std::vector<std::string> entries;
+  for (const ShortName& name : matches) entries.push_back(listingEntry(name));
+  return entries;
+}
+
+}  // namespace korvik
