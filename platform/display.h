@@ -30,6 +30,9 @@ struct Display {
   int cursorRow = 1;
   int cursorColumn = 1;
   bool cursorVisible = true;
+  // Until the program first switches the display, it shows the terminal the
+  // program was started from, and text printed goes there too.
+  bool switched = false;
   std::uint64_t version = 0;
 
   int columns() const { return mode == DisplayMode::Text40 ? 40 : 80; }

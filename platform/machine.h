@@ -22,9 +22,6 @@ struct Machine {
   Display display;
   int textColour = 7;
   bool functionKeyLineShown = true;
-  // Until the program first switches the display, text also goes to the
-  // terminal the program was started from.
-  bool displaySwitched = false;
   double toneEndsAt = 0;
   // Where picture files are read, written and listed.
   PictureStore pictures;

@@ -9,7 +9,7 @@ namespace korvik {
 namespace {
 
 void switchMode(Machine& m, DisplayMode mode, const char* traceName) {
-  m.displaySwitched = true;
+  m.display.switched = true;
   m.display.mode = mode;
   m.display.graphics.clear();
   m.display.cells.fill(TextCell{});

@@ -140,7 +140,7 @@ void locateText(Machine& m, std::optional<int> row, std::optional<int> column,
 }
 
 void printText(Machine& m, std::string_view text, LineEnd end) {
-  if (!m.displaySwitched) {
+  if (!m.display.switched) {
     m.host.writeConsole(text);
     if (end == LineEnd::Newline) m.host.writeConsole("\n");
   }

@@ -26,7 +26,7 @@ std::optional<std::string> readKeys(const std::string& path) {
 
 }  // namespace
 
-int runHeadless(const HeadlessOptions& options, const std::function<void()>& program) {
+int runHeadless(const HeadlessOptions& options, const std::function<void(Machine&)>& program) {
   const auto text = readKeys(options.keysPath);
   if (!text) {
     std::cerr << "korvik: cannot read the key script " << options.keysPath << '\n';
@@ -40,19 +40,19 @@ int runHeadless(const HeadlessOptions& options, const std::function<void()>& pro
     return kBadKeyScript;
   }
   HeadlessHost host(std::move(script), options);
-  attachHost(host);
+  Machine machine(host);
   try {
-    program();
+    program(machine);
   } catch (const ProgramEnded& ended) {
     return static_cast<int>(ended.status);
   } catch (const ServiceError& failure) {
     // A failure nothing handled ends the program as much as endProgram does:
     // the dump still shows the screen it left.
     std::cerr << "korvik: service error " << failure.number << " at " << failure.location << '\n';
-    host.finish(machine().display);
+    host.finish(machine.display);
     return 1;
   }
-  host.finish(machine().display);
+  host.finish(machine.display);
   return 0;
 }
 

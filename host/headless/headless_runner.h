@@ -5,6 +5,8 @@
 
 namespace korvik {
 
+struct Machine;
+
 struct HeadlessOptions {
   std::string keysPath;   // "-" for standard input
   std::string dumpPath;   // empty: no dump
@@ -12,9 +14,9 @@ struct HeadlessOptions {
   bool noColourAdapter = false;
 };
 
-// Runs the program with the keyboard read from a key script and the screen
+// Runs the program on a machine of its own, with the keyboard read from a key script and the screen
 // kept in memory. Returns the exit status: the program's own, 0 when the keys
 // ran out, 2 for a key script that cannot be read.
-int runHeadless(const HeadlessOptions& options, const std::function<void()>& program);
+int runHeadless(const HeadlessOptions& options, const std::function<void(Machine&)>& program);
 
 }  // namespace korvik

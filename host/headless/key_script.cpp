@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace korvik {
 namespace {
@@ -11,9 +12,12 @@ namespace {
 const std::map<std::string, KeyString, std::less<>>& namedKeys() {
   static const std::map<std::string, KeyString, std::less<>> keys = [] {
     std::map<std::string, KeyString, std::less<>> table = {
-        {"UP", extendedKey(72)},         {"DOWN", extendedKey(80)},
-        {"LEFT", extendedKey(75)},       {"RIGHT", extendedKey(77)},
-        {"ENTER", KeyString(1, '\r')},   {"BS", KeyString(1, '\b')},
+        {"UP", extendedKey(key::UpScanCode)},
+        {"DOWN", extendedKey(key::DownScanCode)},
+        {"LEFT", extendedKey(key::LeftScanCode)},
+        {"RIGHT", extendedKey(key::RightScanCode)},
+        {"ENTER", KeyString(1, key::Enter)},
+        {"BS", KeyString(1, key::Backspace)},
         {"ESC", KeyString(1, '\x1b')},   {"TAB", KeyString(1, '\t')},
         {"BREAK", KeyString(1, '\x03')}, {"LT", KeyString(1, '<')},
     };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace korvik {
 namespace {
@@ -36,10 +37,10 @@ struct NavigationKey {
   int ctrlScanCode;
 };
 constexpr std::array<NavigationKey, 10> kNavigationKeys = {{
-    {SDLK_UP, SDLK_KP_8, 72, 141},
-    {SDLK_DOWN, SDLK_KP_2, 80, 145},
-    {SDLK_LEFT, SDLK_KP_4, 75, 115},
-    {SDLK_RIGHT, SDLK_KP_6, 77, 116},
+    {SDLK_UP, SDLK_KP_8, key::UpScanCode, 141},
+    {SDLK_DOWN, SDLK_KP_2, key::DownScanCode, 145},
+    {SDLK_LEFT, SDLK_KP_4, key::LeftScanCode, 115},
+    {SDLK_RIGHT, SDLK_KP_6, key::RightScanCode, 116},
     {SDLK_HOME, SDLK_KP_7, 71, 119},
     {SDLK_END, SDLK_KP_1, 79, 117},
     {SDLK_PAGEUP, SDLK_KP_9, 73, 132},
@@ -111,9 +112,9 @@ std::optional<KeyString> keyStringForKey(SDL_Keycode key, Uint16 modifiers) {
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return character(isCtrl(modifiers) ? 10 : 13);
+      return character(isCtrl(modifiers) ? 10 : key::Enter);
     case SDLK_BACKSPACE:
-      return character(isCtrl(modifiers) ? 127 : 8);
+      return character(isCtrl(modifiers) ? 127 : key::Backspace);
     case SDLK_ESCAPE:
       return character(27);
     case SDLK_TAB:

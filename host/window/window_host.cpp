@@ -13,7 +13,6 @@
 #include "host/window/key_mapping.h"
 #include "host/window/screenshot.h"
 #include "host/window/x11_wakeups.h"
-#include "platform/machine.h"
 
 namespace korvik {
 namespace {
@@ -174,7 +173,7 @@ KeyString WindowHost::pollKey(const Display& display) {
   if (window_ == nullptr) {
     // Without a display only the terminal's text before the first switch can
     // be shown; a program that goes on to its own screens cannot run.
-    if (machine().displaySwitched || display.mode != DisplayMode::Text80) {
+    if (display.switched || display.mode != DisplayMode::Text80) {
       std::fprintf(stderr, "korvik: %s\n", noDisplayReason_.c_str());
       end(ExitStatus::Failure);
     }

@@ -18,11 +18,11 @@ std::optional<ScaleMode> parseScaleMode(std::string_view word) {
   return std::nullopt;
 }
 
-int runInWindow(const WindowOptions& options, const std::function<void()>& program) {
+int runInWindow(const WindowOptions& options, const std::function<void(Machine&)>& program) {
   WindowHost host(options);
-  attachHost(host);
+  Machine machine(host);
   try {
-    program();
+    program(machine);
   } catch (const ProgramEnded& ended) {
     return static_cast<int>(ended.status);
   }
