@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/command_line.h"
+#include "editor/editor.h"
 #include "editor/main_loop.h"
 #include "host/headless/headless_runner.h"
 #include "platform/machine.h"
@@ -23,9 +24,10 @@ std::filesystem::path programDirectory() {
   return problem ? std::filesystem::path{} : executable.parent_path();
 }
 
-void runEditorHere(const std::filesystem::path& directory) {
-  korvik::machine().programDirectory = directory;
-  korvik::runEditor();
+void runEditorHere(korvik::Machine& machine, const std::filesystem::path& directory) {
+  machine.pictures.programDirectory = directory;
+  korvik::Editor editor(machine);
+  korvik::runEditor(editor);
 }
 
 }  // namespace
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
   }
   const korvik::CommandLine& line = *parsed.commandLine;
   const std::filesystem::path directory = programDirectory();
-  const auto program = [&directory] { runEditorHere(directory); };
+  const auto program = [&directory](korvik::Machine& machine) {
+    runEditorHere(machine, directory);
+  };
 
   switch (line.action) {
     case korvik::AppAction::ShowHelp:

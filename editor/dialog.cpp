@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/screen_services.h"
-#include "platform/text_services.h"
 
 namespace korvik {
 
@@ -25,21 +24,6 @@ constexpr int kPromptColumn = 31;
 // area needs 829 bytes of it.
 constexpr std::size_t kSaveUnderCapacity = 3188;
 
-constexpr char kCursorLeft = 29;
-constexpr char kEnter = 13;
-constexpr char kBackspace = 8;
-
-StampImage& dialogSaveUnder() {
-  static StampImage saveUnder;
-  return saveUnder;
-}
-
-KeyString nextKey() {
-  KeyString key;
-  while (key.empty()) key = pollKey();
-  return key;
-}
-
 // Codes the field takes as characters of its result: everything but NUL (the
 // extended keys), Backspace, Tab to Enter's neighbours and 28 to 31.
 bool acceptedInField(unsigned char code) {
@@ -48,59 +32,69 @@ bool acceptedInField(unsigned char code) {
 
 }  // namespace
 
-void openDialog(std::string_view prompt) {
-  dialogSaveUnder() =
-      guarded::captureImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSaveUnderCapacity);
-  guarded::fillBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Background);
-  guarded::drawBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Foreground);
-  guarded::drawBox(kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2, kBoxBottom - 2, Colour::Foreground);
-  guarded::locateText(kPromptRow, kPromptColumn);
-  guarded::printText(prompt);
+void openDialog(Editor& editor, std::string_view prompt) {
+  editor.dialogSaveUnder = guarded::captureImage(editor, CallSite::DialogSaveUnder, kBoxLeft,
+                                                 kBoxTop, kBoxRight, kBoxBottom,
+                                                 kSaveUnderCapacity);
+  guarded::fillBox(editor, CallSite::DialogBlank, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
+                   Colour::Background);
+  guarded::drawBox(editor, CallSite::DialogOuterFrame, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
+                   Colour::Foreground);
+  guarded::drawBox(editor, CallSite::DialogInnerFrame, kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2,
+                   kBoxBottom - 2, Colour::Foreground);
+  guarded::locateText(editor, CallSite::DialogPromptPlace, kPromptRow, kPromptColumn);
+  guarded::printText(editor, CallSite::DialogPrompt, prompt);
 }
 
-void waitForKey() {
-  editorState().lastKey = nextKey();
+KeyString waitForKey(Editor& editor) {
+  KeyString key;
+  while (key.empty()) key = pollKey(editor.machine);
+  return key;
 }
 
-std::string readEntryField(int row, int column, int maxLength, char fillChar) {
-  guarded::locateText(row, column, CursorVisibility::Shown);
-  guarded::printText(std::string(static_cast<std::size_t>(maxLength), fillChar));
-  guarded::locateText(row, column, CursorVisibility::Shown);
+std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar) {
+  guarded::locateText(editor, CallSite::FieldPlace, row, column, CursorVisibility::Shown);
+  guarded::printText(editor, CallSite::FieldTemplate,
+                     std::string(static_cast<std::size_t>(maxLength), fillChar));
+  guarded::locateText(editor, CallSite::FieldStart, row, column, CursorVisibility::Shown);
 
   std::string result;
   for (;;) {
-    const KeyString key = nextKey();
+    const KeyString key = waitForKey(editor);
     const char first = key[0];  // NUL for an extended key
-    if (first == kEnter) {
-      guarded::locateText(std::nullopt, std::nullopt, CursorVisibility::Hidden);
+    if (first == key::Enter) {
+      guarded::locateText(editor, CallSite::FieldCursorOff, std::nullopt, std::nullopt,
+                          CursorVisibility::Hidden);
       return result;
     }
-    if (first == kBackspace) {
+    if (first == key::Backspace) {
       if (!result.empty()) {
         // Step back onto the last character, put the template back over it
         // and step back again, so the position is on the freed cell.
-        guarded::printText(std::string{kCursorLeft, fillChar, kCursorLeft});
+        guarded::printText(editor, CallSite::FieldRubOut,
+                           std::string{key::CursorLeft, fillChar, key::CursorLeft});
         result.pop_back();
       }
       continue;
     }
     if (static_cast<int>(result.size()) >= maxLength) continue;
     if (acceptedInField(static_cast<unsigned char>(first))) {
-      guarded::printText(std::string(1, first));
+      guarded::printText(editor, CallSite::FieldEcho, std::string(1, first));
       result.push_back(first);
     }
   }
 }
 
-void closeDialog() {
-  guarded::fillBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, Colour::Background);
-  guarded::stampImage(kBoxLeft, kBoxTop, dialogSaveUnder());
+void closeDialog(Editor& editor) {
+  guarded::fillBox(editor, CallSite::DialogClear, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
+                   Colour::Background);
+  guarded::stampImage(editor, CallSite::DialogRestore, kBoxLeft, kBoxTop, editor.dialogSaveUnder);
 }
 
-void showNotice(std::string_view text) {
-  openDialog(text);
-  waitForKey();
-  closeDialog();
+void showNotice(Editor& editor, std::string_view text) {
+  openDialog(editor, text);
+  waitForKey(editor);
+  closeDialog(editor);
 }
 
 }  // namespace korvik

@@ -3,21 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
+
 namespace korvik {
+
+struct Editor;
 
 // The template character of every entry field: the diamond, code 4.
 constexpr char kFieldFillChar = 4;
 
 // The one framed prompt box in mid-screen with its save-under, and the
 // single-line entry field read inside it.
-void openDialog(std::string_view prompt);
-// Polls until any key comes and leaves it in lastKey; the main loop and the
+void openDialog(Editor& editor, std::string_view prompt);
+// Polls until any key comes and returns it; the main loop and the
 // colour-adapter message wait for their key the same way.
-void waitForKey();
-std::string readEntryField(int row, int column, int maxLength, char fillChar);
-void closeDialog();
+KeyString waitForKey(Editor& editor);
+std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar);
+void closeDialog(Editor& editor);
 
 // A box that only tells: opened with the text, closed again after any key.
-void showNotice(std::string_view text);
+void showNotice(Editor& editor, std::string_view text);
 
 }  // namespace korvik

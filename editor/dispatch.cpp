@@ -3,7 +3,7 @@
 #include <array>
 
 #include "editor/connecting_lines.h"
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/file_listing.h"
 #include "editor/grid_overlay.h"
 #include "editor/guarded_services.h"
@@ -12,13 +12,12 @@
 #include "editor/screen_commands.h"
 #include "editor/stamp_library.h"
 #include "editor/text_labels.h"
-#include "platform/screen_services.h"
 
 namespace korvik {
 
 namespace {
 
-using Action = void (*)();
+using Action = void (*)(Editor&);
 
 // A menu word is hit on the one reachable cursor row inside its text row, from
 // text column 2 to 10 of the framed menu.
@@ -94,51 +93,54 @@ bool between(int low, int value, int high) {
 
 }  // namespace
 
-void dispatchPointer() {
-  const EditorState& state = editorState();
-  const int x = state.cursorX;
-  const int y = state.cursorY;
+void dispatchPointer(Editor& editor, Point at) {
+  const int x = at.x;
+  const int y = at.y;
 
   for (const MenuHit& hit : kMenuHits) {
     if (y == hit.cursorY && between(kMenuLeft, x, kMenuRight)) {
-      hit.action();
+      hit.action(editor);
       return;
     }
   }
   for (const PaletteHit& hit : kPaletteHits) {
     if (between(hit.yAbove, y, hit.yBelow) && between(hit.xAbove, x, hit.xBelow)) {
-      selectPaletteEntry(hit.kind);
+      selectPaletteEntry(editor, hit.kind);
       return;
     }
   }
   // The modes are consulted only after every menu word and palette cell.
+  const EditorState& state = editor.state;
   if (y == kTextWordY && between(kMenuLeft, x, kMenuRight)) {
-    toggleTextMode();
-  } else if (state.textMode) {
-    placeTextLabel();
-  } else if (state.lineStartSet) {
-    drawConnectingLine();
-  } else if (state.linesMode) {
-    setLineStart();
+    toggleTextMode(editor);
+  } else if (state.drawingMode == DrawingMode::Text) {
+    placeTextLabel(editor, at);
+  } else if (state.drawingMode == DrawingMode::Lines) {
+    if (state.lineStart) {
+      drawConnectingLine(editor, *state.lineStart, at);
+    } else {
+      setLineStart(editor, at);
+    }
   } else {
-    placeInGrid();
+    placeInGrid(editor, at);
   }
 }
 
-void clearPaletteMarkers() {
-  guarded::drawLine(0, 0, 0, 100, Colour::Background);
-  guarded::drawLine(80, 0, 80, 100, Colour::Background);
+void clearPaletteMarkers(Editor& editor) {
+  guarded::drawLine(editor, CallSite::LeftMarkerClear, 0, 0, 0, 100, Colour::Background);
+  guarded::drawLine(editor, CallSite::RightMarkerClear, 80, 0, 80, 100, Colour::Background);
 }
 
-void selectPaletteEntry(SymbolKind kind) {
+void selectPaletteEntry(Editor& editor, SymbolKind kind) {
   // The arrow reaches the marker column x 80 when it stands at x 72 or 80; it
   // is lifted so that its next move does not invert the new marker.
-  toggleCursorAtPointer();
-  clearPaletteMarkers();
+  toggleCursorAtPointer(editor);
+  clearPaletteMarkers(editor);
   const Marker& marker = kMarkers[static_cast<std::size_t>(kind)];
-  guarded::drawLine(marker.x, marker.top, marker.x, marker.bottom, Colour::Foreground);
-  toggleCursorAtPointer();
-  editorState().selectedSymbol = kind;
+  guarded::drawLine(editor, CallSite::MarkerDraw, marker.x, marker.top, marker.x, marker.bottom,
+                    Colour::Foreground);
+  toggleCursorAtPointer(editor);
+  editor.state.selectedSymbol = kind;
 }
 
 }  // namespace korvik

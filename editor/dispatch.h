@@ -1,12 +1,15 @@
 #pragma once
 
+#include "editor/editor_state.h"
 #include "editor/symbol_kind.h"
 
 namespace korvik {
 
-// What an Enter at the cursor means: one action, chosen by position and mode.
-void dispatchPointer();
-void selectPaletteEntry(SymbolKind kind);
-void clearPaletteMarkers();
+struct Editor;
+
+// What an Enter at a point means: one action, chosen by position and mode.
+void dispatchPointer(Editor& editor, Point at);
+void selectPaletteEntry(Editor& editor, SymbolKind kind);
+void clearPaletteMarkers(Editor& editor);
 
 }  // namespace korvik

@@ -4,36 +4,37 @@
 #include <string>
 
 #include "editor/symbol_kind.h"
-#include "platform/host.h"
 
 namespace korvik {
 
-// Every variable the editor's units share. One record for the whole run; the
-// main loop alone moves the cursor. Flags are two-state values: ON/OFF (and
-// YES/NO for gridSuspended) as true/false.
-struct EditorState {
-  int cursorX = 64;
-  int cursorY = 84;
-  int cursorStep = 8;
-  int prevCursorX = 0;
-  int prevCursorY = 0;
-  KeyString lastKey;
-  int keyFirstCode = 0;
-  int keyLastCode = 0;
-  bool linesMode = false;
-  bool textMode = false;
-  bool gridMode = false;
-  std::optional<SymbolKind> selectedSymbol;
-  int snapX = 0;
-  int snapY = 0;
-  bool gridSuspended = false;
-  bool lineStartSet = false;
-  int lineStartX = 0;
-  int lineStartY = 0;
-  std::string errorMessage;
-  int titleColour = 1;
+// A pixel position on the 640 x 200 screen.
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
 };
 
-EditorState& editorState();
+// What an Enter in the drawing area does: stamp the selected symbol, place a
+// text label, or start and end connecting lines. TEXT and LINES exclude each
+// other, so one value says which is on.
+enum class DrawingMode { Symbols, Text, Lines };
+
+// What the editor remembers from one key to the next. The start values are
+// the ones the work screen opens with.
+struct EditorState {
+  // The arrow's tip; only the main loop moves it.
+  Point cursor{64, 84};
+  int cursorStep = 8;
+  // Where the arrow was last stamped, to take it off there before a move.
+  Point previousCursor;
+  DrawingMode drawingMode = DrawingMode::Symbols;
+  // Whether the grid overlay's lines are on the screen.
+  bool gridMode = false;
+  std::optional<SymbolKind> selectedSymbol;
+  // The start of the connecting line being drawn, once one is chosen.
+  std::optional<Point> lineStart;
+  // The text of the last failure shown in the box.
+  std::string errorMessage;
+};
 
 }  // namespace korvik

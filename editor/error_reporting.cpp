@@ -1,14 +1,14 @@
 #include "editor/error_reporting.h"
 
-#include <cstddef>
 #include <cstdio>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "editor/dialog.h"
-#include "editor/editor_state.h"
+#include "editor/call_sites.h"
+#include "editor/editor.h"
+#include "platform/machine.h"
 #include "platform/program_end.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
@@ -55,7 +55,7 @@ std::string numberText(int number) {
   return (number < 0 ? "" : " ") + std::to_string(number) + " ";
 }
 
-[[noreturn]] void fatalReport(const ServiceError& failure) {
+[[noreturn]] void fatalReport(Machine& machine, const ServiceError& failure) {
   // Ending the program clears the screen at once, so the report also goes to
   // standard error where it can still be read.
   const std::string line =
@@ -63,59 +63,27 @@ std::string numberText(int number) {
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   try {
-    clearScreen();
-    printText(line, LineEnd::Newline);
+    clearScreen(machine);
+    printText(machine, line, LineEnd::Newline);
   } catch (const ServiceError&) {
     // The screen could not take the report; standard error has it.
   }
-  endProgram(ExitStatus::Failure);
-}
-
-// The editor's units in the order of their parts of the program; a unit's
-// number is its place here.
-constexpr std::string_view kUnits[] = {
-    "main_loop.cpp",       "title_screen.cpp",     "work_screen.cpp",  "stamp_library.cpp",
-    "dispatch.cpp",        "placement_grid.cpp",   "grid_overlay.cpp", "dialog.cpp",
-    "text_labels.cpp",     "connecting_lines.cpp", "save_load.cpp",    "file_listing.cpp",
-    "screen_commands.cpp", "error_reporting.cpp",
-};
-// A unit not in the list still gets numbers apart from the disk call sites.
-constexpr int kOtherUnit = 99;
-constexpr int kLinesPerUnit = 1000;
-
-int unitNumber(std::string_view fileName) {
-  for (std::size_t unit = 0; unit < std::size(kUnits); ++unit) {
-    const std::string_view name = kUnits[unit];
-    if (fileName.size() < name.size() || fileName.substr(fileName.size() - name.size()) != name) {
-      continue;
-    }
-    // The whole file name, not the tail of a longer one.
-    const std::size_t before = fileName.size() - name.size();
-    if (before == 0 || fileName[before - 1] == '/' || fileName[before - 1] == '\\') {
-      return static_cast<int>(unit) + 1;
-    }
-  }
-  return kOtherUnit;
+  endProgram(machine, ExitStatus::Failure);
 }
 
 }  // namespace
 
-int callSiteNumber(const std::source_location& where) {
-  return unitNumber(where.file_name()) * kLinesPerUnit + static_cast<int>(where.line());
-}
-
-void reportError(const ServiceError& failure) {
+void reportError(Editor& editor, const ServiceError& failure) {
   // Without the side picture the print view merely shows an empty strip.
   if (failure.number == error::FileNotFound &&
       failure.location == static_cast<int>(CallSite::SidePictureLoad)) {
     return;
   }
   const std::optional<std::string_view> message = messageFor(failure.number);
-  if (!message) fatalReport(failure);
+  if (!message) fatalReport(editor.machine, failure);
 
-  EditorState& state = editorState();
-  state.errorMessage = std::string(*message);
-  showNotice(state.errorMessage);
+  editor.state.errorMessage = std::string(*message);
+  showNotice(editor, editor.state.errorMessage);
 }
 
 }  // namespace korvik

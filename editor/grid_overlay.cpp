@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
-#include "editor/stamp_library.h"
-#include "platform/screen_services.h"
 
 namespace korvik {
 
@@ -19,15 +17,16 @@ constexpr int kHorizontalLineLeft = 96;
 
 }  // namespace
 
-void toggleGridOverlay() {
-  EditorState& state = editorState();
-  state.gridMode = !state.gridMode;
+void toggleGridOverlay(Editor& editor) {
+  editor.state.gridMode = !editor.state.gridMode;
   // The same exclusive-or stamps show the lines and take them away again; a
   // crossing is inverted twice and keeps whatever it held.
-  const StampLibrary& library = stampLibrary();
+  const StampLibrary& library = editor.stamps;
   for (std::size_t line = 0; line < kVerticalLineX.size(); ++line) {
-    guarded::stampImage(kVerticalLineX[line], 0, library.gridVLineImage);
-    guarded::stampImage(kHorizontalLineLeft, kHorizontalLineY[line], library.gridHLineImage);
+    guarded::stampImage(editor, CallSite::GridVLineStamp, kVerticalLineX[line], 0,
+                        library.gridVLineImage);
+    guarded::stampImage(editor, CallSite::GridHLineStamp, kHorizontalLineLeft,
+                        kHorizontalLineY[line], library.gridHLineImage);
   }
 }
 

@@ -2,6 +2,9 @@
 
 namespace korvik {
 
-void toggleGridOverlay();
+struct Editor;
+
+// GRID: shows the lines between the placement cells, or takes them away.
+void toggleGridOverlay(Editor& editor);
 
 }  // namespace korvik

@@ -1,72 +1,75 @@
 #include "editor/guarded_services.h"
 
-#include "editor/error_reporting.h"
+#include "platform/machine.h"
 #include "platform/screen_services.h"
 #include "platform/sound.h"
 
 namespace korvik::guarded {
 
-void setTextMode40(Where where) {
-  attempt(where, [] { korvik::setTextMode40(); });
+void setTextMode40(Editor& editor, CallSite site) {
+  attempt(editor, site, [&] { korvik::setTextMode40(editor.machine); });
 }
 
-void setTextMode80(Where where) {
-  attempt(where, [] { korvik::setTextMode80(); });
+void setTextMode80(Editor& editor, CallSite site) {
+  attempt(editor, site, [&] { korvik::setTextMode80(editor.machine); });
 }
 
-void setGraphicsMode(Where where) {
-  attempt(where, [] { korvik::setGraphicsMode(); });
+void setGraphicsMode(Editor& editor, CallSite site) {
+  attempt(editor, site, [&] { korvik::setGraphicsMode(editor.machine); });
 }
 
-void clearScreen(Where where) {
-  attempt(where, [] { korvik::clearScreen(); });
+void clearScreen(Editor& editor, CallSite site) {
+  attempt(editor, site, [&] { korvik::clearScreen(editor.machine); });
 }
 
-void drawLine(int x1, int y1, int x2, int y2, Colour colour, Where where) {
-  attempt(where, [&] { korvik::drawLine(x1, y1, x2, y2, colour); });
+void drawLine(Editor& editor, CallSite site, int x1, int y1, int x2, int y2, Colour colour) {
+  attempt(editor, site, [&] { korvik::drawLine(editor.machine, x1, y1, x2, y2, colour); });
 }
 
-void drawBox(int x1, int y1, int x2, int y2, Colour colour, Where where) {
-  attempt(where, [&] { korvik::drawBox(x1, y1, x2, y2, colour); });
+void drawBox(Editor& editor, CallSite site, int x1, int y1, int x2, int y2, Colour colour) {
+  attempt(editor, site, [&] { korvik::drawBox(editor.machine, x1, y1, x2, y2, colour); });
 }
 
-void fillBox(int x1, int y1, int x2, int y2, Colour colour, Where where) {
-  attempt(where, [&] { korvik::fillBox(x1, y1, x2, y2, colour); });
+void fillBox(Editor& editor, CallSite site, int x1, int y1, int x2, int y2, Colour colour) {
+  attempt(editor, site, [&] { korvik::fillBox(editor.machine, x1, y1, x2, y2, colour); });
 }
 
-void drawEllipse(int cx, int cy, int radius, const EllipseOptions& options, Where where) {
-  attempt(where, [&] { korvik::drawEllipse(cx, cy, radius, options); });
+void drawEllipse(Editor& editor, CallSite site, int cx, int cy, int radius,
+                 const EllipseOptions& options) {
+  attempt(editor, site, [&] { korvik::drawEllipse(editor.machine, cx, cy, radius, options); });
 }
 
-void floodFill(int x, int y, Colour paint, Colour border, Where where) {
-  attempt(where, [&] { korvik::floodFill(x, y, paint, border); });
+void floodFill(Editor& editor, CallSite site, int x, int y, Colour paint, Colour border) {
+  attempt(editor, site, [&] { korvik::floodFill(editor.machine, x, y, paint, border); });
 }
 
-StampImage captureImage(int x1, int y1, int x2, int y2, std::size_t capacity, Where where) {
+StampImage captureImage(Editor& editor, CallSite site, int x1, int y1, int x2, int y2,
+                        std::size_t capacity) {
   StampImage image;
-  attempt(where, [&] { image = korvik::captureImage(x1, y1, x2, y2, capacity); });
+  attempt(editor, site,
+          [&] { image = korvik::captureImage(editor.machine, x1, y1, x2, y2, capacity); });
   return image;
 }
 
-void stampImage(int x, int y, const StampImage& image, Where where) {
-  attempt(where, [&] { korvik::stampImage(x, y, image); });
+void stampImage(Editor& editor, CallSite site, int x, int y, const StampImage& image) {
+  attempt(editor, site, [&] { korvik::stampImage(editor.machine, x, y, image); });
 }
 
-void locateText(std::optional<int> row, std::optional<int> column,
-                std::optional<CursorVisibility> cursor, Where where) {
-  attempt(where, [&] { korvik::locateText(row, column, cursor); });
+void locateText(Editor& editor, CallSite site, std::optional<int> row, std::optional<int> column,
+                std::optional<CursorVisibility> cursor) {
+  attempt(editor, site, [&] { korvik::locateText(editor.machine, row, column, cursor); });
 }
 
-void printText(std::string_view text, LineEnd end, Where where) {
-  attempt(where, [&] { korvik::printText(text, end); });
+void printText(Editor& editor, CallSite site, std::string_view text, LineEnd end) {
+  attempt(editor, site, [&] { korvik::printText(editor.machine, text, end); });
 }
 
-void setTextColour(int colour, Where where) {
-  attempt(where, [&] { korvik::setTextColour(colour); });
+void setTextColour(Editor& editor, CallSite site, int colour) {
+  attempt(editor, site, [&] { korvik::setTextColour(editor.machine, colour); });
 }
 
-void playTone(int frequency, double ticks, Where where) {
-  attempt(where, [&] { korvik::playTone(frequency, ticks); });
+void playTone(Editor& editor, CallSite site, int frequency, double ticks) {
+  attempt(editor, site, [&] { korvik::playTone(editor.machine, frequency, ticks); });
 }
 
 }  // namespace korvik::guarded

@@ -2,46 +2,59 @@
 
 #include <cstddef>
 #include <optional>
-#include <source_location>
 #include <string_view>
 
+#include "editor/call_sites.h"
+#include "editor/editor.h"
 #include "platform/drawing.h"
 #include "platform/stamp_image.h"
 #include "platform/text_services.h"
 
-// The screen, text and sound services as the editor calls them. Each call is
-// a call site of its own: when the service fails, the error handler gets the
-// failure with that call site's number (see callSiteNumber) and, if it
-// returns, the caller goes on with its next statement.
-namespace korvik::guarded {
+// The screen, text and sound services as the editor calls them. Every call
+// names its call site; when the service fails, the editor's failure handler
+// gets the failure with that call site's number and, if it returns, the caller
+// goes on with its next statement.
+namespace korvik {
 
-using Where = std::source_location;
+// Runs one service call with the failure handling above.
+template <class Call>
+void attempt(Editor& editor, CallSite site, Call&& call) {
+  try {
+    call();
+  } catch (ServiceError& failure) {
+    failure.location = static_cast<int>(site);
+    if (editor.onFailure == nullptr) throw;
+    editor.onFailure(editor, failure);
+  }
+}
 
-void setTextMode40(Where where = Where::current());
-void setTextMode80(Where where = Where::current());
-void setGraphicsMode(Where where = Where::current());
-void clearScreen(Where where = Where::current());
+namespace guarded {
 
-void drawLine(int x1, int y1, int x2, int y2, Colour colour = Colour::Foreground,
-              Where where = Where::current());
-void drawBox(int x1, int y1, int x2, int y2, Colour colour = Colour::Foreground,
-             Where where = Where::current());
-void fillBox(int x1, int y1, int x2, int y2, Colour colour, Where where = Where::current());
-void drawEllipse(int cx, int cy, int radius, const EllipseOptions& options = {},
-                 Where where = Where::current());
-void floodFill(int x, int y, Colour paint = Colour::Foreground, Colour border = Colour::Foreground,
-               Where where = Where::current());
+void setTextMode40(Editor& editor, CallSite site);
+void setTextMode80(Editor& editor, CallSite site);
+void setGraphicsMode(Editor& editor, CallSite site);
+void clearScreen(Editor& editor, CallSite site);
+
+void drawLine(Editor& editor, CallSite site, int x1, int y1, int x2, int y2,
+              Colour colour = Colour::Foreground);
+void drawBox(Editor& editor, CallSite site, int x1, int y1, int x2, int y2,
+             Colour colour = Colour::Foreground);
+void fillBox(Editor& editor, CallSite site, int x1, int y1, int x2, int y2, Colour colour);
+void drawEllipse(Editor& editor, CallSite site, int cx, int cy, int radius,
+                 const EllipseOptions& options = {});
+void floodFill(Editor& editor, CallSite site, int x, int y, Colour paint = Colour::Foreground,
+               Colour border = Colour::Foreground);
 // An empty image when the capture is refused and the handler goes on.
-StampImage captureImage(int x1, int y1, int x2, int y2, std::size_t capacity,
-                        Where where = Where::current());
-void stampImage(int x, int y, const StampImage& image, Where where = Where::current());
+StampImage captureImage(Editor& editor, CallSite site, int x1, int y1, int x2, int y2,
+                        std::size_t capacity);
+void stampImage(Editor& editor, CallSite site, int x, int y, const StampImage& image);
 
-void locateText(std::optional<int> row, std::optional<int> column,
-                std::optional<CursorVisibility> cursor = std::nullopt,
-                Where where = Where::current());
-void printText(std::string_view text, LineEnd end = LineEnd::None, Where where = Where::current());
-void setTextColour(int colour, Where where = Where::current());
+void locateText(Editor& editor, CallSite site, std::optional<int> row, std::optional<int> column,
+                std::optional<CursorVisibility> cursor = std::nullopt);
+void printText(Editor& editor, CallSite site, std::string_view text, LineEnd end = LineEnd::None);
+void setTextColour(Editor& editor, CallSite site, int colour);
 
-void playTone(int frequency, double ticks, Where where = Where::current());
+void playTone(Editor& editor, CallSite site, int frequency, double ticks);
 
-}  // namespace korvik::guarded
+}  // namespace guarded
+}  // namespace korvik

@@ -4,12 +4,14 @@
 
 #include "editor/dialog.h"
 #include "editor/dispatch.h"
-#include "editor/editor_state.h"
+#include "editor/editor.h"
+#include "editor/error_reporting.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/title_screen.h"
 #include "editor/work_screen.h"
-#include "platform/screen_services.h"
+#include "platform/key_codes.h"
+#include "platform/machine.h"
 #include "platform/text_services.h"
 
 namespace korvik {
@@ -43,17 +45,15 @@ constexpr int kBottomLimit = 191;
 // Tested in this order on the last character of the key, so that the arrows
 // (0 and their scan code) and the capitals H, K, M and P move alike.
 constexpr std::array<KeyMove, 8> kKeyMoves = {{
-    {77, Axis::X, +1, Distance::CursorStep, Bound::NotAbove, kRightLimit},   // Right, "M"
-    {75, Axis::X, -1, Distance::CursorStep, Bound::NotBelow, kLeftLimit},    // Left, "K"
-    {72, Axis::Y, -1, Distance::CursorStep, Bound::NotBelow, kTopLimit},     // Up, "H"
-    {80, Axis::Y, +1, Distance::CursorStep, Bound::NotAbove, kBottomLimit},  // Down, "P"
-    {54, Axis::X, +1, Distance::Digit, Bound::NotAbove, kRightLimit},        // "6"
-    {52, Axis::X, -1, Distance::Digit, Bound::NotBelow, kLeftLimit},         // "4"
-    {50, Axis::Y, +1, Distance::Digit, Bound::NotAbove, kBottomLimit},       // "2"
-    {56, Axis::Y, -1, Distance::Digit, Bound::NotBelow, kTopLimit},          // "8"
+    {key::RightScanCode, Axis::X, +1, Distance::CursorStep, Bound::NotAbove, kRightLimit},  // "M"
+    {key::LeftScanCode, Axis::X, -1, Distance::CursorStep, Bound::NotBelow, kLeftLimit},    // "K"
+    {key::UpScanCode, Axis::Y, -1, Distance::CursorStep, Bound::NotBelow, kTopLimit},       // "H"
+    {key::DownScanCode, Axis::Y, +1, Distance::CursorStep, Bound::NotAbove, kBottomLimit},  // "P"
+    {'6', Axis::X, +1, Distance::Digit, Bound::NotAbove, kRightLimit},
+    {'4', Axis::X, -1, Distance::Digit, Bound::NotBelow, kLeftLimit},
+    {'2', Axis::Y, +1, Distance::Digit, Bound::NotAbove, kBottomLimit},
+    {'8', Axis::Y, -1, Distance::Digit, Bound::NotBelow, kTopLimit},
 }};
-
-constexpr int kEnterCode = 13;
 
 int moveAmount(const KeyMove& move, int cursorStep) {
   return move.direction * (move.distance == Distance::CursorStep ? cursorStep : kDigitDistance);
@@ -63,28 +63,28 @@ bool outOfBounds(const KeyMove& move, int value) {
   return move.bound == Bound::NotAbove ? value > move.limit : value < move.limit;
 }
 
-void drawCursor() {
-  EditorState& state = editorState();
-  toggleCursorAtPointer();
-  state.prevCursorX = state.cursorX;
-  state.prevCursorY = state.cursorY;
+void drawCursor(Editor& editor) {
+  toggleCursorAtPointer(editor);
+  editor.state.previousCursor = editor.state.cursor;
 }
 
-void eraseCursorAtPrevious() {
-  const EditorState& state = editorState();
-  guarded::stampImage(state.prevCursorX, state.prevCursorY, stampLibrary().cursorImage);
+void eraseCursorAtPrevious(Editor& editor) {
+  const Point& previous = editor.state.previousCursor;
+  guarded::stampImage(editor, CallSite::CursorMoveOff, previous.x, previous.y,
+                      editor.stamps.cursorImage);
 }
 
 int codeOf(char c) {
   return static_cast<unsigned char>(c);
 }
 
-// Moves the cursor by the key's row of the table. False when no row matched or
-// the move was undone at a bound: the key is then not a move.
-bool moveCursor(EditorState& state) {
+// Moves the cursor by the key's row of the table, found by the key's last
+// character. False when no row matched or the move was undone at a bound: the
+// key is then not a move.
+bool moveCursor(EditorState& state, int lastCode) {
   for (const KeyMove& move : kKeyMoves) {
-    if (state.keyLastCode != move.code) continue;
-    int& coordinate = move.axis == Axis::X ? state.cursorX : state.cursorY;
+    if (lastCode != move.code) continue;
+    int& coordinate = move.axis == Axis::X ? state.cursor.x : state.cursor.y;
     const int amount = moveAmount(move, state.cursorStep);
     coordinate += amount;
     if (outOfBounds(move, coordinate)) {
@@ -98,45 +98,36 @@ bool moveCursor(EditorState& state) {
 
 }  // namespace
 
-[[noreturn]] void runMainLoop() {
-  EditorState& state = editorState();
-  drawCursor();
-  for (;;) {
-    waitForKey();
-    state.keyFirstCode = codeOf(state.lastKey.front());
-    state.keyLastCode = codeOf(state.lastKey.back());
-
-    if (moveCursor(state)) {
-      eraseCursorAtPrevious();
-      drawCursor();
-      continue;
-    }
-    // Enter is recognised on the first character alone, so an extended key
-    // never acts. The arrow stays on the screen through the action.
-    if (state.keyFirstCode == kEnterCode) dispatchPointer();
+void handleMainLoopKey(Editor& editor, const KeyString& key) {
+  if (key.empty()) return;
+  if (moveCursor(editor.state, codeOf(key.back()))) {
+    eraseCursorAtPrevious(editor);
+    drawCursor(editor);
+    return;
   }
+  // Enter is recognised on the first character alone, so an extended key
+  // never acts. The arrow stays on the screen through the action.
+  if (key.front() == key::Enter) dispatchPointer(editor, editor.state.cursor);
 }
 
-[[noreturn]] void runEditor() {
-  // The error handler is armed from here on: every service call that can
+[[noreturn]] void runMainLoop(Editor& editor) {
+  drawCursor(editor);
+  for (;;) handleMainLoopKey(editor, waitForKey(editor));
+}
+
+[[noreturn]] void runEditor(Editor& editor) {
+  // The failure handler is armed from here on: every service call that can
   // fail hands its failure to it, with the number of its own call site.
-  checkColourAdapter();
-  showTitleScreen();
+  editor.onFailure = reportError;
+  checkColourAdapter(editor);
+  showTitleScreen(editor);
 
-  EditorState& state = editorState();
-  state.linesMode = false;
-  state.textMode = false;
-  state.gridMode = false;
-  state.cursorX = 64;
-  state.cursorY = 84;
-  state.cursorStep = 8;
-
-  hideFunctionKeyLine();
-  guarded::setGraphicsMode();
-  guarded::clearScreen();
-  buildStampLibrary();
-  drawWorkScreen();
-  runMainLoop();
+  hideFunctionKeyLine(editor.machine);
+  guarded::setGraphicsMode(editor, CallSite::WorkScreenMode);
+  guarded::clearScreen(editor, CallSite::WorkScreenClear);
+  buildStampLibrary(editor);
+  drawWorkScreen(editor);
+  runMainLoop(editor);
 }
 
 }  // namespace korvik

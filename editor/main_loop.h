@@ -1,10 +1,18 @@
 #pragma once
 
+#include "platform/host.h"
+
 namespace korvik {
 
-// The whole program: error handler, adapter check, title, work screen, main
+struct Editor;
+
+// The whole program: failure handler, adapter check, title, work screen, main
 // loop. Ends through the platform's endProgram.
-[[noreturn]] void runEditor();
-[[noreturn]] void runMainLoop();
+[[noreturn]] void runEditor(Editor& editor);
+// Stamps the arrow and takes keys for ever.
+[[noreturn]] void runMainLoop(Editor& editor);
+// One key of the main loop, with the arrow on the screen: a move, Enter for
+// the action at the arrow, or nothing.
+void handleMainLoopKey(Editor& editor, const KeyString& key);
 
 }  // namespace korvik

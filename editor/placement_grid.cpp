@@ -3,12 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/grid_overlay.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/screen_services.h"
-#include "platform/sound.h"
 
 namespace korvik {
 
@@ -49,65 +47,58 @@ std::optional<int> bandSnap(const std::array<GridBand, 5>& bands, int value) {
   return std::nullopt;
 }
 
-void eraseCell() {
-  EditorState& state = editorState();
-  toggleCursorAtPointer();
+// Wipes the cell whose symbol sits at the snap position.
+void eraseCell(Editor& editor, Point snap) {
+  toggleCursorAtPointer(editor);
   // The overlay is lifted for the fill and stamped back afterwards, so every
   // grid line stays whole across the wiped cell.
-  if (state.gridMode) {
-    toggleGridOverlay();
-    state.gridSuspended = true;
-  }
+  const bool gridLifted = editor.state.gridMode;
+  if (gridLifted) toggleGridOverlay(editor);
   // The rectangle reaches up to the grid lines around the cell; corners off
   // the screen are moved onto its edge.
-  if (state.snapX < kLastColumnSnapX) {
-    guarded::fillBox(state.snapX - 9, state.snapY - 5, state.snapX + 103, state.snapY + 35,
-                     Colour::Background);
+  if (snap.x < kLastColumnSnapX) {
+    guarded::fillBox(editor, CallSite::CellWipe, snap.x - 9, snap.y - 5, snap.x + 103,
+                     snap.y + 35, Colour::Background);
   } else {
-    guarded::fillBox(state.snapX - 8, state.snapY - 5, state.snapX + 102, state.snapY + 35,
-                     Colour::Background);
+    guarded::fillBox(editor, CallSite::LastColumnCellWipe, snap.x - 8, snap.y - 5, snap.x + 102,
+                     snap.y + 35, Colour::Background);
   }
-  toggleCursorAtPointer();
-  if (state.gridSuspended) {
-    state.gridSuspended = false;
-    toggleGridOverlay();
-  }
+  toggleCursorAtPointer(editor);
+  if (gridLifted) toggleGridOverlay(editor);
 }
 
 }  // namespace
 
-void placeInGrid() {
-  EditorState& state = editorState();
+void placeInGrid(Editor& editor, Point at) {
   // Rows and columns are independent bands, so the first matching row and the
   // first matching column name the same cell as a row-by-row search would.
-  const std::optional<int> snapY = bandSnap(kRows, state.cursorY);
-  const std::optional<int> snapX = bandSnap(kColumns, state.cursorX);
+  const std::optional<int> snapY = bandSnap(kRows, at.y);
+  const std::optional<int> snapX = bandSnap(kColumns, at.x);
   if (!snapX || !snapY) {
-    playRefusalTones();
+    playRefusalTones(editor);
     return;
   }
-  state.snapX = *snapX;
-  state.snapY = *snapY;
-  stampSelectedSymbol();
+  stampSelectedSymbol(editor, Point{*snapX, *snapY});
 }
 
-void stampSelectedSymbol() {
-  const EditorState& state = editorState();
-  if (!state.selectedSymbol) {
-    playRefusalTones();
-  } else if (*state.selectedSymbol == SymbolKind::CLEAR) {
-    eraseCell();
+void stampSelectedSymbol(Editor& editor, Point snap) {
+  const std::optional<SymbolKind> selected = editor.state.selectedSymbol;
+  if (!selected) {
+    playRefusalTones(editor);
+  } else if (*selected == SymbolKind::CLEAR) {
+    eraseCell(editor, snap);
   } else {
     // Both are exclusive-or stamps: the cursor can still be lifted later, and
     // the same symbol stamped again takes this one away.
-    guarded::stampImage(state.snapX, state.snapY, stampLibrary().symbol(*state.selectedSymbol));
+    guarded::stampImage(editor, CallSite::SymbolStamp, snap.x, snap.y,
+                        editor.stamps.symbol(*selected));
   }
 }
 
-void playRefusalTones() {
-  guarded::playTone(3000, 1);
-  guarded::playTone(3500, 1);
-  guarded::playTone(3000, 1);
+void playRefusalTones(Editor& editor) {
+  guarded::playTone(editor, CallSite::RefusalFirstTone, 3000, 1);
+  guarded::playTone(editor, CallSite::RefusalSecondTone, 3500, 1);
+  guarded::playTone(editor, CallSite::RefusalThirdTone, 3000, 1);
 }
 
 }  // namespace korvik

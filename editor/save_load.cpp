@@ -3,13 +3,11 @@
 #include <string>
 
 #include "editor/dialog.h"
-#include "editor/editor_state.h"
-#include "editor/error_reporting.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
 #include "platform/disk_services.h"
-#include "platform/screen_services.h"
 
 namespace korvik {
 
@@ -22,9 +20,9 @@ constexpr int kFieldLength = 8;
 // Every picture file carries this extension; the user types the name only.
 constexpr std::string_view kExtension = ".PIC";
 
-std::string askFileName() {
-  openDialog(kPrompt);
-  return readEntryField(kFieldRow, kFieldColumn, kFieldLength, kFieldFillChar) +
+std::string askFileName(Editor& editor) {
+  openDialog(editor, kPrompt);
+  return readEntryField(editor, kFieldRow, kFieldColumn, kFieldLength, kFieldFillChar) +
          std::string(kExtension);
 }
 
@@ -34,33 +32,35 @@ bool anythingTyped(const std::string& fileName) {
 
 }  // namespace
 
-void saveDrawing() {
+void saveDrawing(Editor& editor) {
   // The order decides what the file holds: no arrow, no box, and a black
   // strip where the palette and menu stand.
-  toggleCursorAtPointer();
-  const std::string fileName = askFileName();
-  closeDialog();
-  guarded::fillBox(0, 0, 80, 199, Colour::Background);
+  toggleCursorAtPointer(editor);
+  const std::string fileName = askFileName(editor);
+  closeDialog(editor);
+  guarded::fillBox(editor, CallSite::SaveStripBlank, 0, 0, 80, 199, Colour::Background);
   if (anythingTyped(fileName)) {
-    attempt(CallSite::SaveTransfer, [&] { saveScreenImage(fileName); });
+    attempt(editor, CallSite::SaveTransfer,
+            [&] { saveScreenImage(editor.machine, fileName); });
   }
   // The palette and menu come back in their fresh form: no cell marked.
-  drawWorkScreen();
-  toggleCursorAtPointer();
+  drawWorkScreen(editor);
+  toggleCursorAtPointer(editor);
 }
 
-void loadDrawing() {
-  toggleCursorAtPointer();
-  const std::string fileName = askFileName();
+void loadDrawing(Editor& editor) {
+  toggleCursorAtPointer(editor);
+  const std::string fileName = askFileName(editor);
   // The whole screen goes, box and grid lines included; the overlay is off
   // from here on, whatever the file brings.
-  guarded::clearScreen();
-  editorState().gridMode = false;
+  guarded::clearScreen(editor, CallSite::LoadClear);
+  editor.state.gridMode = false;
   if (anythingTyped(fileName)) {
-    attempt(CallSite::LoadTransfer, [&] { loadScreenImage(fileName); });
+    attempt(editor, CallSite::LoadTransfer,
+            [&] { loadScreenImage(editor.machine, fileName); });
   }
-  drawWorkScreen();
-  toggleCursorAtPointer();
+  drawWorkScreen(editor);
+  toggleCursorAtPointer(editor);
 }
 
 }  // namespace korvik

@@ -2,7 +2,11 @@
 
 namespace korvik {
 
-void saveDrawing();
-void loadDrawing();
+struct Editor;
+
+// SAVE: the drawing area, with a black strip, into the named picture file.
+void saveDrawing(Editor& editor);
+// LOAD: the named picture file onto the cleared screen, under a fresh menu.
+void loadDrawing(Editor& editor);
 
 }  // namespace korvik

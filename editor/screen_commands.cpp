@@ -3,13 +3,12 @@
 #include <string>
 
 #include "editor/dialog.h"
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/grid_overlay.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
 #include "platform/program_end.h"
-#include "platform/screen_services.h"
 
 namespace korvik {
 
@@ -19,52 +18,50 @@ constexpr int kAnswerRow = 12;
 constexpr int kAnswerColumn = 46;
 
 // Only a typed Y (either case) means yes; Enter alone or anything else is no.
-bool askAreYouSure() {
-  openDialog("ARE YOU SURE ?");
-  const std::string answer = readEntryField(kAnswerRow, kAnswerColumn, 1, kFieldFillChar);
-  editorState().lastKey = answer;
+bool askAreYouSure(Editor& editor) {
+  openDialog(editor, "ARE YOU SURE ?");
+  const std::string answer =
+      readEntryField(editor, kAnswerRow, kAnswerColumn, 1, kFieldFillChar);
   return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 
 }  // namespace
 
-void clearDrawing() {
-  if (!askAreYouSure()) {
-    closeDialog();
+void clearDrawing(Editor& editor) {
+  if (!askAreYouSure(editor)) {
+    closeDialog(editor);
     return;
   }
-  EditorState& state = editorState();
   // The arrow points at a menu word and may reach into the drawing area.
-  toggleCursorAtPointer();
+  toggleCursorAtPointer(editor);
   // The fill takes the box with it; its saved pixels are simply dropped.
-  guarded::fillBox(81, 0, 639, 199, Colour::Background);
-  if (state.gridMode) {
+  guarded::fillBox(editor, CallSite::DrawingAreaClear, 81, 0, 639, 199, Colour::Background);
+  if (editor.state.gridMode) {
     // The fill wiped the overlay too; stamp it again so that the lines are on
     // the screen exactly while gridMode says so.
-    state.gridMode = false;
-    toggleGridOverlay();
+    editor.state.gridMode = false;
+    toggleGridOverlay(editor);
   }
-  toggleCursorAtPointer();
+  toggleCursorAtPointer(editor);
 }
 
-void quitProgram() {
-  if (askAreYouSure()) {
-    guarded::setTextMode80();
-    endProgram();
+void quitProgram(Editor& editor) {
+  if (askAreYouSure(editor)) {
+    guarded::setTextMode80(editor, CallSite::QuitMode);
+    endProgram(editor.machine);
   }
-  closeDialog();
+  closeDialog(editor);
 }
 
-void showPrintView() {
-  EditorState& state = editorState();
-  toggleCursorAtPointer();
-  guarded::fillBox(0, 0, 80, 199, Colour::Background);
-  state.selectedSymbol.reset();
-  guarded::stampImage(0, 0, stampLibrary().sideImage);
-  waitForKey();
-  guarded::fillBox(0, 0, 80, 199, Colour::Background);
-  drawWorkScreen();
-  toggleCursorAtPointer();
+void showPrintView(Editor& editor) {
+  toggleCursorAtPointer(editor);
+  guarded::fillBox(editor, CallSite::PrintStripBlank, 0, 0, 80, 199, Colour::Background);
+  editor.state.selectedSymbol.reset();
+  guarded::stampImage(editor, CallSite::PrintSideStrip, 0, 0, editor.stamps.sideImage);
+  waitForKey(editor);
+  guarded::fillBox(editor, CallSite::PrintStripClear, 0, 0, 80, 199, Colour::Background);
+  drawWorkScreen(editor);
+  toggleCursorAtPointer(editor);
 }
 
 }  // namespace korvik

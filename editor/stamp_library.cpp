@@ -2,11 +2,10 @@
 
 #include <cstddef>
 
-#include "editor/editor_state.h"
-#include "editor/error_reporting.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "platform/disk_services.h"
-#include "platform/screen_services.h"
+#include "platform/machine.h"
 
 namespace korvik {
 
@@ -32,123 +31,121 @@ constexpr double kPi = 3.141593;
 constexpr int kSideLeft = 298;
 constexpr int kSideRight = 360;
 
-struct Point {
-  int x;
-  int y;
-};
-
-void captureSymbol(SymbolKind kind) {
-  stampLibrary().symbolImage[static_cast<std::size_t>(kind)] =
-      guarded::captureImage(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kSymbolStore);
-  guarded::clearScreen();
+void captureSymbol(Editor& editor, SymbolKind kind) {
+  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] = guarded::captureImage(
+      editor, CallSite::SymbolCapture, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom,
+      kSymbolStore);
+  guarded::clearScreen(editor, CallSite::SymbolCaptureClear);
 }
 
 // Draws a closed outline point to point, each line naming both of its ends.
 template <std::size_t N>
-void drawOutline(const Point (&corners)[N]) {
+void drawOutline(Editor& editor, const Point (&corners)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     const Point& from = corners[i];
     const Point& to = corners[(i + 1) % N];
-    guarded::drawLine(from.x, from.y, to.x, to.y);
+    guarded::drawLine(editor, CallSite::SymbolOutline, from.x, from.y, to.x, to.y);
   }
 }
 
-void buildDisk() {
+void buildDisk(Editor& editor) {
   // A lying cylinder: the full end on the right, the near half on the left.
   guarded::drawEllipse(
-      104, 20, 16,
+      editor, CallSite::DiskEnd, 104, 20, 16,
       EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
   guarded::drawEllipse(
-      25, 20, 16,
+      editor, CallSite::DiskNearHalf, 25, 20, 16,
       EllipseOptions{
           .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
-  guarded::drawLine(26, 4, 100, 4);
-  guarded::drawLine(26, 36, 100, 36);
-  captureSymbol(SymbolKind::DISK);
+  guarded::drawLine(editor, CallSite::DiskTop, 26, 4, 100, 4);
+  guarded::drawLine(editor, CallSite::DiskBottom, 26, 36, 100, 36);
+  captureSymbol(editor, SymbolKind::DISK);
 }
 
-void buildTape() {
+void buildTape(Editor& editor) {
   // The default aspect: the previous ellipse's aspect does not carry over.
-  guarded::drawEllipse(64, 20, 39);
-  guarded::drawLine(64, 36, 112, 36);
-  guarded::drawLine(84, 35, 112, 35);
-  captureSymbol(SymbolKind::TAPE);
+  guarded::drawEllipse(editor, CallSite::TapeDisc, 64, 20, 39);
+  guarded::drawLine(editor, CallSite::TapeTailLower, 64, 36, 112, 36);
+  guarded::drawLine(editor, CallSite::TapeTailUpper, 84, 35, 112, 35);
+  captureSymbol(editor, SymbolKind::TAPE);
 }
 
-void buildCursor() {
-  guarded::drawLine(0, 4, 0, 0);
-  guarded::drawLine(0, 0, 8, 0);
-  guarded::drawLine(8, 0, 0, 4);
-  guarded::floodFill(1, 1, Colour::Foreground, Colour::Foreground);
-  guarded::drawLine(0, 0, 16, 8);
+void buildCursor(Editor& editor) {
+  guarded::drawLine(editor, CallSite::CursorHeadLeft, 0, 4, 0, 0);
+  guarded::drawLine(editor, CallSite::CursorHeadTop, 0, 0, 8, 0);
+  guarded::drawLine(editor, CallSite::CursorHeadBack, 8, 0, 0, 4);
+  guarded::floodFill(editor, CallSite::CursorHeadFill, 1, 1, Colour::Foreground,
+                     Colour::Foreground);
+  guarded::drawLine(editor, CallSite::CursorShaft, 0, 0, 16, 8);
   // The shaft is cut at x 12; the arrow's tip is the image's top-left pixel.
-  stampLibrary().cursorImage = guarded::captureImage(0, 0, 12, 8, kCursorStore);
-  guarded::clearScreen();
+  editor.stamps.cursorImage =
+      guarded::captureImage(editor, CallSite::CursorCapture, 0, 0, 12, 8, kCursorStore);
+  guarded::clearScreen(editor, CallSite::CursorCaptureClear);
 }
 
-void buildSideStrip() {
-  // A missing side picture is passed over by the error handler; the capture
+void buildSideStrip(Editor& editor) {
+  // A missing side picture is passed over by the failure handler; the capture
   // then takes a blank strip from the cleared screen.
-  attempt(CallSite::SidePictureLoad, [] { loadProgramPicture("KORVSIDE.PIC"); });
-  stampLibrary().sideImage = guarded::captureImage(kSideLeft, 0, kSideRight, 199, kSideStore);
-  guarded::clearScreen();
+  attempt(editor, CallSite::SidePictureLoad,
+          [&] { loadProgramPicture(editor.machine, "KORVSIDE.PIC"); });
+  editor.stamps.sideImage = guarded::captureImage(editor, CallSite::SideCapture, kSideLeft, 0,
+                                                  kSideRight, 199, kSideStore);
+  guarded::clearScreen(editor, CallSite::SideCaptureClear);
 }
 
-void buildGridLines() {
-  guarded::drawLine(0, 0, 0, 199, Colour::Foreground);
-  stampLibrary().gridVLineImage = guarded::captureImage(0, 0, 0, 199, kGridLineStore);
-  guarded::clearScreen();
-  guarded::drawLine(96, 0, 639, 0, Colour::Foreground);
-  stampLibrary().gridHLineImage = guarded::captureImage(96, 0, 639, 0, kGridLineStore);
-  guarded::clearScreen();
+void buildGridLines(Editor& editor) {
+  guarded::drawLine(editor, CallSite::GridVLine, 0, 0, 0, 199, Colour::Foreground);
+  editor.stamps.gridVLineImage =
+      guarded::captureImage(editor, CallSite::GridVLineCapture, 0, 0, 0, 199, kGridLineStore);
+  guarded::clearScreen(editor, CallSite::GridVLineCaptureClear);
+  guarded::drawLine(editor, CallSite::GridHLine, 96, 0, 639, 0, Colour::Foreground);
+  editor.stamps.gridHLineImage =
+      guarded::captureImage(editor, CallSite::GridHLineCapture, 96, 0, 639, 0, kGridLineStore);
+  guarded::clearScreen(editor, CallSite::GridHLineCaptureClear);
 }
 
 }  // namespace
 
-StampLibrary& stampLibrary() {
-  static StampLibrary library;
-  return library;
-}
+void buildStampLibrary(Editor& editor) {
+  guarded::clearScreen(editor, CallSite::LibraryClear);
+  buildDisk(editor);
 
-void buildStampLibrary() {
-  guarded::clearScreen();
-  buildDisk();
+  guarded::drawBox(editor, CallSite::ProcBox, 16, 4, 112, 36);
+  captureSymbol(editor, SymbolKind::PROC);
 
-  guarded::drawBox(16, 4, 112, 36);
-  captureSymbol(SymbolKind::PROC);
+  buildTape(editor);
+  buildCursor(editor);
 
-  buildTape();
-  buildCursor();
-
-  drawOutline({{16, 20}, {64, 4}, {112, 20}, {64, 36}});
-  captureSymbol(SymbolKind::DESC);
+  drawOutline(editor, {{16, 20}, {64, 4}, {112, 20}, {64, 36}});
+  captureSymbol(editor, SymbolKind::DESC);
 
   // Narrower than the frame: the capture keeps the blank columns on both sides.
-  guarded::drawBox(26, 4, 100, 36);
-  captureSymbol(SymbolKind::AUX);
+  guarded::drawBox(editor, CallSite::AuxBox, 26, 4, 100, 36);
+  captureSymbol(editor, SymbolKind::AUX);
 
-  guarded::drawLine(30, 4, 112, 4);
-  guarded::drawLine(16, 36, 98, 36);
-  guarded::drawLine(30, 4, 16, 36);
-  guarded::drawLine(112, 4, 98, 36);
-  captureSymbol(SymbolKind::IPOP);
+  guarded::drawLine(editor, CallSite::IpopTop, 30, 4, 112, 4);
+  guarded::drawLine(editor, CallSite::IpopBottom, 16, 36, 98, 36);
+  guarded::drawLine(editor, CallSite::IpopLeft, 30, 4, 16, 36);
+  guarded::drawLine(editor, CallSite::IpopRight, 112, 4, 98, 36);
+  captureSymbol(editor, SymbolKind::IPOP);
 
-  drawOutline({{16, 20}, {40, 4}, {88, 4}, {112, 20}, {88, 36}, {40, 36}});
-  captureSymbol(SymbolKind::PREP);
+  drawOutline(editor, {{16, 20}, {40, 4}, {88, 4}, {112, 20}, {88, 36}, {40, 36}});
+  captureSymbol(editor, SymbolKind::PREP);
 
-  drawOutline({{16, 12}, {112, 4}, {112, 36}, {16, 36}});
-  captureSymbol(SymbolKind::TERM);
+  drawOutline(editor, {{16, 12}, {112, 4}, {112, 36}, {16, 36}});
+  captureSymbol(editor, SymbolKind::TERM);
 
-  drawOutline({{16, 36}, {16, 4}, {112, 4}, {112, 28}, {80, 28}, {48, 36}});
-  captureSymbol(SymbolKind::DOC);
+  drawOutline(editor, {{16, 36}, {16, 4}, {112, 4}, {112, 28}, {80, 28}, {48, 36}});
+  captureSymbol(editor, SymbolKind::DOC);
 
-  buildSideStrip();
-  buildGridLines();
+  buildSideStrip(editor);
+  buildGridLines(editor);
 }
 
-void toggleCursorAtPointer() {
-  const EditorState& state = editorState();
-  guarded::stampImage(state.cursorX, state.cursorY, stampLibrary().cursorImage);
+void toggleCursorAtPointer(Editor& editor) {
+  const Point& cursor = editor.state.cursor;
+  guarded::stampImage(editor, CallSite::CursorToggle, cursor.x, cursor.y,
+                      editor.stamps.cursorImage);
 }
 
 }  // namespace korvik

@@ -7,6 +7,8 @@
 
 namespace korvik {
 
+struct Editor;
+
 // The thirteen images drawn once at start-up and from then on only stamped.
 struct StampLibrary {
   std::array<StampImage, kDrawableSymbolCount> symbolImage;  // indexed by SymbolKind
@@ -18,14 +20,10 @@ struct StampLibrary {
   const StampImage& symbol(SymbolKind kind) const { return symbolImage[static_cast<int>(kind)]; }
 };
 
-StampLibrary& stampLibrary();
-
 // Draws and captures every image on the cleared graphics screen, loading the
 // side picture on the way; leaves the screen cleared.
-void buildStampLibrary();
-
-// Stamps cursorImage at (cursorX, cursorY): takes the arrow off the screen, or
-// puts it back.
-void toggleCursorAtPointer();
+void buildStampLibrary(Editor& editor);
+// Stamps the arrow at the cursor: takes it off the screen, or puts it back.
+void toggleCursorAtPointer(Editor& editor);
 
 }  // namespace korvik

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "editor/connecting_lines.h"
 #include "editor/dialog.h"
-#include "editor/editor_state.h"
+#include "editor/drawing_mode.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "editor/work_screen.h"
 #include "platform/font.h"
-#include "platform/screen_services.h"
 #include "platform/text_services.h"
 
 namespace korvik {
@@ -27,67 +25,63 @@ constexpr char kBell = 7;
 // pixels in colour 1, the rest of the cell in colour 0) without moving the
 // text position. Printing into column 80 would move the position to the next
 // row, and on row 24 that scrolls the whole picture up.
-void drawGlyphInCell(int row, int column, unsigned char code) {
+void drawGlyphInCell(Editor& editor, int row, int column, unsigned char code) {
   const int left = 8 * (column - 1);
   const int top = 8 * (row - 1);
   // A glyph's eight rows are the packed rows of an 8 x 8 image: stamped on
   // the blanked cell it sets exactly the glyph's pixels.
   const Glyph& glyph = glyphFor(code);
   const StampImage image{8, 8, {glyph.begin(), glyph.end()}};
-  guarded::fillBox(left, top, left + 7, top + 7, Colour::Background);
-  guarded::stampImage(left, top, image);
+  guarded::fillBox(editor, CallSite::LastCellBlank, left, top, left + 7, top + 7,
+                   Colour::Background);
+  guarded::stampImage(editor, CallSite::LastCellGlyph, left, top, image);
 }
 
 // Prints a label that fits its row. A label whose last character lands in
 // column 80 gets that character drawn in place, so the row never wraps.
-void printLabelInRow(int row, int column, const std::string& label) {
+void printLabelInRow(Editor& editor, int row, int column, const std::string& label) {
   if (label.empty()) return;
   const std::string head = label.substr(0, label.size() - 1);
   const char last = label.back();
-  guarded::printText(head);
+  guarded::printText(editor, CallSite::LabelHead, head);
   int reached = column;
   for (char c : head) {
     if (c != kBell) ++reached;
   }
   if (last != kBell && reached == kLastColumn) {
-    drawGlyphInCell(row, reached, static_cast<unsigned char>(last));
+    drawGlyphInCell(editor, row, reached, static_cast<unsigned char>(last));
   } else {
-    guarded::printText(std::string(1, last));
+    guarded::printText(editor, CallSite::LabelLast, std::string(1, last));
   }
 }
 
 }  // namespace
 
-void toggleTextMode() {
-  EditorState& state = editorState();
-  state.textMode = !state.textMode;
-  toggleCursorAtPointer();
-  printModeMarks(ModeWord::Text, state.textMode ? "*" : " ");
-  toggleCursorAtPointer();
+void toggleTextMode(Editor& editor) {
+  const bool on = editor.state.drawingMode != DrawingMode::Text;
+  setDrawingMode(editor, on ? DrawingMode::Text : DrawingMode::Symbols);
   // Switched off, the mode shows no box.
-  if (!state.textMode) return;
-  if (state.linesMode) toggleLinesMode();
-  showNotice(" MOVE CURSOR TO TEXT LOCATION ");
+  if (on) showNotice(editor, " MOVE CURSOR TO TEXT LOCATION ");
 }
 
-void placeTextLabel() {
-  const EditorState& state = editorState();
+void placeTextLabel(Editor& editor, Point at) {
   // The label replaces whole cells, which would spoil the arrow's
   // exclusive-or image, so the arrow is off while the label is asked and printed.
-  toggleCursorAtPointer();
-  openDialog("TEXT:");
-  std::string label = readEntryField(kLabelRow, kLabelColumn, kLabelMaxLength, kFieldFillChar);
-  closeDialog();
+  toggleCursorAtPointer(editor);
+  openDialog(editor, "TEXT:");
+  std::string label =
+      readEntryField(editor, kLabelRow, kLabelColumn, kLabelMaxLength, kFieldFillChar);
+  closeDialog(editor);
 
-  const int row = static_cast<int>(std::lround(state.cursorY * 0.125 + 0.5));
-  const int column = static_cast<int>(std::lround(state.cursorX * 0.125 + 1));
+  const int row = static_cast<int>(std::lround(at.y * 0.125 + 0.5));
+  const int column = static_cast<int>(std::lround(at.x * 0.125 + 1));
   if (static_cast<int>(label.size()) + column > kLastColumn) {
     label.resize(static_cast<std::size_t>(kLastColumn + 1 - column));
   }
-  guarded::locateText(row, column);
-  printLabelInRow(row, column, label);
-  guarded::locateText(1, 1);
-  toggleCursorAtPointer();
+  guarded::locateText(editor, CallSite::LabelPlace, row, column);
+  printLabelInRow(editor, row, column, label);
+  guarded::locateText(editor, CallSite::LabelHome, 1, 1);
+  toggleCursorAtPointer(editor);
 }
 
 }  // namespace korvik

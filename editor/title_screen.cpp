@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "editor/dialog.h"
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "platform/adapter.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/program_end.h"
-#include "platform/screen_services.h"
 #include "platform/text_services.h"
 
 namespace korvik {
@@ -73,56 +73,64 @@ std::array<std::string, 5> titleBoxRows() {
   };
 }
 
-void drawTitlePass(int titleColour) {
-  guarded::locateText(1, 1);
+void drawTitlePass(Editor& editor, int titleColour) {
+  guarded::locateText(editor, CallSite::TitleHome, 1, 1);
   for (std::size_t row = 0; row < kBannerRowPattern.size(); ++row) {
     const bool cycling = row % 2 == 0;
-    guarded::setTextColour(cycling ? titleColour : kBannerRowColour[row]);
+    guarded::setTextColour(editor, CallSite::TitleBannerColour,
+                           cycling ? titleColour : kBannerRowColour[row]);
     // Each row fills the 40 columns, so the next one starts on the next row.
-    guarded::printText(bannerRow(kBannerRowPattern[row]));
+    guarded::printText(editor, CallSite::TitleBannerRow, bannerRow(kBannerRowPattern[row]));
   }
-  for (int line = 0; line < 5; ++line) guarded::printText("", LineEnd::Newline);
-  guarded::setTextColour(kTitleBoxColour);
+  for (int line = 0; line < 5; ++line) {
+    guarded::printText(editor, CallSite::TitleGap, "", LineEnd::Newline);
+  }
+  guarded::setTextColour(editor, CallSite::TitleBoxColour, kTitleBoxColour);
   // A 32-character row does not fit behind the previous one, so each starts on
   // the next screen row.
-  for (const std::string& row : titleBoxRows()) guarded::printText(row);
-  guarded::setTextColour(kPromptColour);
-  guarded::locateText(23, 10);
-  guarded::printText("press a key to continue", LineEnd::Newline);
-  guarded::setTextColour(kNormalColour);
+  for (const std::string& row : titleBoxRows()) {
+    guarded::printText(editor, CallSite::TitleBoxRow, row);
+  }
+  guarded::setTextColour(editor, CallSite::TitlePromptColour, kPromptColour);
+  guarded::locateText(editor, CallSite::TitlePromptPlace, 23, 10);
+  guarded::printText(editor, CallSite::TitlePrompt, "press a key to continue", LineEnd::Newline);
+  guarded::setTextColour(editor, CallSite::TitleNormalColour, kNormalColour);
 }
 
 }  // namespace
 
-void checkColourAdapter() {
-  if (colourAdapterPresent()) return;
+void checkColourAdapter(Editor& editor) {
+  if (colourAdapterPresent(editor.machine)) return;
   // Nothing has switched the display yet: the lines reach the terminal the
   // program was started from.
-  guarded::printText("YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER",
+  guarded::printText(editor, CallSite::AdapterMessage,
+                     "YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER",
                      LineEnd::Newline);
-  guarded::printText("", LineEnd::Newline);
-  guarded::printText("                         - BYE -", LineEnd::Newline);
-  waitForKey();
-  endProgram(ExitStatus::Failure);
+  guarded::printText(editor, CallSite::AdapterGap, "", LineEnd::Newline);
+  guarded::printText(editor, CallSite::AdapterBye, "                         - BYE -",
+                     LineEnd::Newline);
+  waitForKey(editor);
+  endProgram(editor.machine, ExitStatus::Failure);
 }
 
-void showTitleScreen() {
-  guarded::setTextMode40();
-  hideFunctionKeyLine();
-  guarded::clearScreen();
-  guarded::locateText(std::nullopt, std::nullopt, CursorVisibility::Hidden);
+void showTitleScreen(Editor& editor) {
+  guarded::setTextMode40(editor, CallSite::TitleMode);
+  hideFunctionKeyLine(editor.machine);
+  guarded::clearScreen(editor, CallSite::TitleClear);
+  guarded::locateText(editor, CallSite::TitleCursorOff, std::nullopt, std::nullopt,
+                      CursorVisibility::Hidden);
 
-  EditorState& state = editorState();
-  state.titleColour = 1;
-  state.lastKey.clear();
+  int titleColour = 1;
+  KeyString key;
   // A key read at the start of a pass still lets that pass draw; the host
   // paces the passes.
-  while (state.lastKey.empty()) {
-    state.lastKey = pollKey();
-    state.titleColour = state.titleColour >= 15 ? 1 : state.titleColour + 1;
-    drawTitlePass(state.titleColour);
+  while (key.empty()) {
+    key = pollKey(editor.machine);
+    titleColour = titleColour >= 15 ? 1 : titleColour + 1;
+    drawTitlePass(editor, titleColour);
   }
-  guarded::locateText(std::nullopt, std::nullopt, CursorVisibility::Shown);
+  guarded::locateText(editor, CallSite::TitleCursorOn, std::nullopt, std::nullopt,
+                      CursorVisibility::Shown);
 }
 
 }  // namespace korvik

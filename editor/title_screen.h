@@ -2,7 +2,9 @@
 
 namespace korvik {
 
-void checkColourAdapter();
-void showTitleScreen();
+struct Editor;
+
+void checkColourAdapter(Editor& editor);
+void showTitleScreen(Editor& editor);
 
 }  // namespace korvik

@@ -3,9 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "editor/editor_state.h"
+#include "editor/editor.h"
 #include "editor/guarded_services.h"
-#include "platform/screen_services.h"
 #include "platform/text_services.h"
 
 namespace korvik {
@@ -47,32 +46,35 @@ constexpr MarkPlace kTextMarks{18, 7};
 constexpr MarkPlace kLinesMarks{20, 8};
 constexpr int kMarkLeftColumn = kMenuColumn - 1;
 
-void drawPaletteGrid() {
-  guarded::drawLine(40, 0, 40, 100);
-  guarded::drawLine(0, 0, 80, 0);
+void drawPaletteGrid(Editor& editor) {
+  guarded::drawLine(editor, CallSite::PaletteMiddle, 40, 0, 40, 100);
+  guarded::drawLine(editor, CallSite::PaletteTop, 0, 0, 80, 0);
   // The row borders stop one pixel short of both edges: x 0 and x 80 are the
   // marker columns of the selected cell.
   for (int y = 20; y <= 100; y += 20) {
-    guarded::drawLine(1, y, 79, y);
+    guarded::drawLine(editor, CallSite::PaletteRowBorder, 1, y, 79, y);
   }
-  guarded::drawBox(0, 104, 80, 199, Colour::Foreground);
+  guarded::drawBox(editor, CallSite::MenuFrame, 0, 104, 80, 199, Colour::Foreground);
 }
 
 template <std::size_t N>
-void drawSolidFigure(const std::array<std::array<int, 4>, N>& lines, int seedX, int seedY) {
+void drawSolidFigure(Editor& editor, const std::array<std::array<int, 4>, N>& lines, int seedX,
+                     int seedY) {
   for (const auto& line : lines) {
-    guarded::drawLine(line[0], line[1], line[2], line[3]);
+    guarded::drawLine(editor, CallSite::IconOutline, line[0], line[1], line[2], line[3]);
   }
-  guarded::floodFill(seedX, seedY, Colour::Foreground, Colour::Foreground);
+  guarded::floodFill(editor, CallSite::IconFill, seedX, seedY, Colour::Foreground,
+                     Colour::Foreground);
 }
 
-void drawIcons() {
-  guarded::fillBox(4, 4, 36, 16, Colour::Foreground);  // PROC
+void drawIcons(Editor& editor) {
+  // PROC
+  guarded::fillBox(editor, CallSite::ProcIcon, 4, 4, 36, 16, Colour::Foreground);
 
-  drawSolidFigure<4>({{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}}, 60,
+  drawSolidFigure<4>(editor, {{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}}, 60,
                      10);  // IPOP
 
-  drawSolidFigure<6>({{{4, 24, 36, 24},
+  drawSolidFigure<6>(editor, {{{4, 24, 36, 24},
                        {36, 24, 36, 32},
                        {36, 32, 24, 32},
                        {24, 32, 12, 36},
@@ -80,7 +82,7 @@ void drawIcons() {
                        {4, 36, 4, 24}}},
                      16, 28);  // DOC
 
-  drawSolidFigure<6>({{{44, 30, 52, 24},
+  drawSolidFigure<6>(editor, {{{44, 30, 52, 24},
                        {52, 24, 68, 24},
                        {68, 24, 76, 30},
                        {76, 30, 68, 36},
@@ -88,54 +90,55 @@ void drawIcons() {
                        {52, 36, 44, 30}}},
                      60, 30);  // PREP
 
-  drawSolidFigure<4>({{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
+  drawSolidFigure<4>(editor, {{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
                      50);  // DESC
 
   // TAPE: a disc with the default aspect and a two-pixel tail.
-  guarded::drawEllipse(58, 50, 13);
-  drawSolidFigure<2>({{{60, 55, 76, 55}, {60, 54, 76, 54}}}, 60, 50);
+  guarded::drawEllipse(editor, CallSite::TapeIconDisc, 58, 50, 13);
+  drawSolidFigure<2>(editor, {{{60, 55, 76, 55}, {60, 54, 76, 54}}}, 60, 50);
 
-  guarded::fillBox(12, 66, 34, 74, Colour::Foreground);  // AUX
+  // AUX
+  guarded::fillBox(editor, CallSite::AuxIcon, 12, 66, 34, 74, Colour::Foreground);
 
-  drawSolidFigure<4>({{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
+  drawSolidFigure<4>(editor, {{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
                      68);  // TERM
 
   // DISK: an outlined right end, the near half on the left, a solid body.
   guarded::drawEllipse(
-      32, 90, 6, EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
+      editor, CallSite::DiskIconEnd, 32, 90, 6, EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
   guarded::drawEllipse(
-      8, 90, 6,
+      editor, CallSite::DiskIconNearHalf, 8, 90, 6,
       EllipseOptions{
           .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
-  drawSolidFigure<2>({{{8, 84, 32, 84}, {8, 96, 32, 96}}}, 16, 88);
+  drawSolidFigure<2>(editor, {{{8, 84, 32, 84}, {8, 96, 32, 96}}}, 16, 88);
 
   // The eraser's cell stays empty.
 }
 
-void writeMenuWords() {
+void writeMenuWords(Editor& editor) {
   for (const MenuWord& entry : kMenuWords) {
-    guarded::locateText(entry.row, kMenuColumn);
-    guarded::printText(entry.word, entry.end);
+    guarded::locateText(editor, CallSite::MenuWordPlace, entry.row, kMenuColumn);
+    guarded::printText(editor, CallSite::MenuWord, entry.word, entry.end);
   }
 }
 
 }  // namespace
 
-void drawWorkScreen() {
-  drawPaletteGrid();
-  drawIcons();
-  writeMenuWords();
-  const EditorState& state = editorState();
-  if (state.textMode) printModeMarks(ModeWord::Text, "*");
-  if (state.linesMode) printModeMarks(ModeWord::Lines, "*");
+void drawWorkScreen(Editor& editor) {
+  drawPaletteGrid(editor);
+  drawIcons(editor);
+  writeMenuWords(editor);
+  if (editor.state.drawingMode != DrawingMode::Symbols) {
+    printModeMarks(editor, editor.state.drawingMode, "*");
+  }
 }
 
-void printModeMarks(ModeWord word, std::string_view mark) {
-  const MarkPlace& place = word == ModeWord::Text ? kTextMarks : kLinesMarks;
-  guarded::locateText(place.row, kMarkLeftColumn);
-  guarded::printText(mark);
-  guarded::locateText(place.row, place.rightColumn);
-  guarded::printText(mark);
+void printModeMarks(Editor& editor, DrawingMode mode, std::string_view mark) {
+  const MarkPlace& place = mode == DrawingMode::Text ? kTextMarks : kLinesMarks;
+  guarded::locateText(editor, CallSite::ModeMarkLeftPlace, place.row, kMarkLeftColumn);
+  guarded::printText(editor, CallSite::ModeMarkLeft, mark);
+  guarded::locateText(editor, CallSite::ModeMarkRightPlace, place.row, place.rightColumn);
+  guarded::printText(editor, CallSite::ModeMarkRight, mark);
 }
 
 }  // namespace korvik

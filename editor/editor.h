@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editor/editor_state.h"
+#include "editor/stamp_library.h"
+#include "platform/service_error.h"
+#include "platform/stamp_image.h"
+
+namespace korvik {
+
+struct Machine;
+
+// One run of the flowchart editor on one machine: everything the editor keeps
+// between calls lives here, and every command gets the editor it acts on. Two
+// editors on two machines never see each other.
+struct Editor {
+  explicit Editor(Machine& runsOn) : machine(runsOn) {}
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Machine& machine;
+  EditorState state;
+  StampLibrary stamps;
+  // The pixels under the one box that can be open at a time.
+  StampImage dialogSaveUnder;
+  // The whole screen while the file listing covers it.
+  StampImage listingSaveUnder;
+
+  // Gets every failure of a guarded service call once it is set (runEditor
+  // sets it before the first such call); while it is unset, the failure goes
+  // on to the caller.
+  using FailureHandler = void (*)(Editor&, const ServiceError&);
+  FailureHandler onFailure = nullptr;
+};
+
+}  // namespace korvik
