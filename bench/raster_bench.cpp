@@ -13,6 +13,7 @@
 
 #include "platform/drawing.h"
 #include "platform/graphics_screen.h"
+#include "platform/machine.h"
 #include "platform/raster.h"
 #include "platform/screen_services.h"
 #include "platform/shallow_line.h"
@@ -180,15 +181,16 @@ void BM_DrawLineDiagonalStoresOnly(benchmark::State& state) {
 BENCHMARK(BM_DrawLineDiagonalStoresOnly);
 
 void BM_PrintText80Columns(benchmark::State& state) {
-  korvik::testing::TestHost host;
-  setGraphicsMode();
+  korvik::testing::TestMachine<> rig;
+  Machine& machine = rig.machine;
+  setGraphicsMode(machine);
   // A full row: 80 characters at column 1 fit exactly, so nothing wraps.
   std::string text;
   for (int i = 0; i < 80; ++i) text += static_cast<char>('A' + i % 26);
   const double start = cpuSeconds();
   for (auto _ : state) {
-    locateText(1, 1);
-    printText(text);
+    locateText(machine, 1, 1);
+    printText(machine, text);
   }
   report(state, secondsSince(start), 2.0);
 }

@@ -11,6 +11,7 @@
 #include "host/headless/headless_runner.h"
 #include "platform/disk_services.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/program_end.h"
 #include "platform/screen_services.h"
 #include "platform/service_error.h"
@@ -19,43 +20,43 @@
 
 namespace {
 
-void drive() {
+void drive(korvik::Machine& machine) {
   using namespace korvik;
   for (;;) {
     KeyString key;
-    while (key.empty()) key = pollKey();
+    while (key.empty()) key = pollKey(machine);
     try {
       if (key == "g") {
-        setGraphicsMode();
+        setGraphicsMode(machine);
       } else if (key == "t") {
-        setTextMode40();
+        setTextMode40(machine);
       } else if (key == "x") {
-        setTextMode80();
+        setTextMode80(machine);
       } else if (key == "s") {
-        saveScreenImage("DRIVER.PIC");
+        saveScreenImage(machine, "DRIVER.PIC");
       } else if (key == "l") {
-        loadScreenImage("DRIVER.PIC");
+        loadScreenImage(machine, "DRIVER.PIC");
       } else if (key == "f") {
-        listFiles("*.PIC");
+        listFiles(machine, "*.PIC");
       } else if (key == "b") {
-        beep();
+        beep(machine);
       } else if (key == "n") {
-        playTone(3000, 1);
-        playTone(3500, 1);
-        playTone(3000, 1);
+        playTone(machine, 3000, 1);
+        playTone(machine, 3500, 1);
+        playTone(machine, 3000, 1);
       } else if (key == "e") {
-        stampImage(639, 199, captureImage(0, 0, 7, 7, 100));
+        stampImage(machine, 639, 199, captureImage(machine, 0, 0, 7, 7, 100));
       } else if (key == "q") {
-        endProgram(ExitStatus::Success);
+        endProgram(machine, ExitStatus::Success);
       } else if (key == "w") {
-        endProgram(ExitStatus::Failure);
+        endProgram(machine, ExitStatus::Failure);
       } else {
         std::string codes;
         for (unsigned char c : key) codes += std::to_string(c) + " ";
-        printText(codes, LineEnd::Newline);
+        printText(machine, codes, LineEnd::Newline);
       }
     } catch (const ServiceError& failure) {
-      printText("ERROR " + std::to_string(failure.number), LineEnd::Newline);
+      printText(machine, "ERROR " + std::to_string(failure.number), LineEnd::Newline);
     }
   }
 }

@@ -13,7 +13,7 @@ namespace korvik::testing {
 // every trace line, tone and console write.
 class TestHost : public Host {
  public:
-  TestHost() { attachHost(*this); }
+  TestHost() = default;
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
 
@@ -49,6 +49,17 @@ class TestHost : public Host {
   [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
     throw ProgramEnded{status};
   }
+};
+
+}  // namespace korvik::testing
+
+namespace korvik::testing {
+
+// A fresh machine behind a fresh host of the given kind, in one line.
+template <class HostKind = TestHost>
+struct TestMachine {
+  HostKind host;
+  Machine machine{host};
 };
 
 }  // namespace korvik::testing

@@ -19,6 +19,7 @@
 
 #include "host/window/window_runner.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/program_end.h"
 #include "platform/screen_services.h"
 
@@ -64,23 +65,23 @@ int main(int argc, char** argv) {
     }
   }
 
-  return korvik::runInWindow(options, [&] {
+  return korvik::runInWindow(options, [&](korvik::Machine& machine) {
     std::ofstream keys(keysPath);
     std::ofstream times;
     if (!timesPath.empty()) times.open(timesPath);
-    korvik::setGraphicsMode();
-    korvik::fillBox(0, 0, 319, 99, korvik::Colour::Foreground);
-    korvik::fillBox(320, 100, 639, 199, korvik::Colour::Foreground);
+    korvik::setGraphicsMode(machine);
+    korvik::fillBox(machine, 0, 0, 319, 99, korvik::Colour::Foreground);
+    korvik::fillBox(machine, 320, 100, 639, 199, korvik::Colour::Foreground);
     for (;;) {
-      const korvik::KeyString key = korvik::pollKey();
+      const korvik::KeyString key = korvik::pollKey(machine);
       if (key.empty()) continue;
       if (times.is_open()) times << nowNanoseconds() << std::endl;
       keys << describe(key) << std::endl;
       // Each key flips a small block in the black top-right quarter, so the
       // screen changes with every key as it does in the editor.
-      korvik::fillBox(600, 10, 629, 19,
+      korvik::fillBox(machine, 600, 10, 629, 19,
                       (key.size() & 1) ? korvik::Colour::Foreground : korvik::Colour::Background);
-      if (key == "\x1b") korvik::endProgram(korvik::ExitStatus::Success);
+      if (key == "\x1b") korvik::endProgram(machine, korvik::ExitStatus::Success);
       // "b": busy for a second without polling, as the editor is while it
       // draws; keys pressed meanwhile must wait their turn, in order.
       if (key == "b") std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -88,15 +88,12 @@ class DiskServicesTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "korvik-disk-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    attachHost(host_);
-    setGraphicsMode();
-    machine().directory = dir_;
-    clearDiskFaults();
+    setGraphicsMode(machine());
+    machine().pictures.directory = dir_;
     host_.traces.clear();
   }
 
   void TearDown() override {
-    clearDiskFaults();
     fs::permissions(dir_, fs::perms::owner_all);
     fs::remove_all(dir_);
   }
@@ -120,13 +117,17 @@ class DiskServicesTest : public ::testing::Test {
     return testing::ScreenPicture(machine().display.graphics).textAt(row, 1, 80);
   }
 
+  Machine& machine() { return machine_; }
+  const Machine& machine() const { return machine_; }
+
   RecordingHost host_;
+  Machine machine_{host_};
   fs::path dir_;
 };
 
 TEST_F(DiskServicesTest, SaveWritesTheWholeScreenAsAPictureFile) {
   fillScreenWithPattern();
-  saveScreenImage("CHART.PIC");
+  saveScreenImage(machine(), "CHART.PIC");
 
   const Bytes file = readBytes(dir_ / "CHART.PIC");
   ASSERT_EQ(file.size(), 16512u);
@@ -143,7 +144,7 @@ TEST_F(DiskServicesTest, SaveReplacesALongerFileCompletelyAndKeepsItsPermissions
   fs::permissions(dir_ / "CHART.PIC",
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fillScreenWithPattern();
-  saveScreenImage("CHART.PIC");
+  saveScreenImage(machine(), "CHART.PIC");
 
   const Bytes file = readBytes(dir_ / "CHART.PIC");
   ASSERT_EQ(file.size(), 16512u);
@@ -155,7 +156,7 @@ TEST_F(DiskServicesTest, SaveReplacesALongerFileCompletelyAndKeepsItsPermissions
 TEST_F(DiskServicesTest, SaveReplacesAFileNamedInAnotherCaseKeepingItsStoredName) {
   writeBytes(dir_ / "CHART.PIC", Bytes(300, 0x77));
   fillScreenWithPattern();
-  saveScreenImage("chart.PIC");
+  saveScreenImage(machine(), "chart.PIC");
 
   EXPECT_EQ(directoryNames(), std::vector<std::string>{"CHART.PIC"});
   EXPECT_EQ(readBytes(dir_ / "CHART.PIC").size(), 16512u);
@@ -164,7 +165,7 @@ TEST_F(DiskServicesTest, SaveReplacesAFileNamedInAnotherCaseKeepingItsStoredName
 TEST_F(DiskServicesTest, LoadFindsAFileNamedInAnotherCase) {
   writeBytes(dir_ / "CHART.PIC", handMadePicture(16384));
   screen().fill(0);
-  loadScreenImage("chart.PIC");
+  loadScreenImage(machine(), "chart.PIC");
 
   for (std::size_t i = 0; i < 16384; ++i) ASSERT_EQ(screen()[i], screenByte(i)) << i;
   EXPECT_EQ(machine().display.mode, DisplayMode::Graphics);
@@ -173,26 +174,26 @@ TEST_F(DiskServicesTest, LoadFindsAFileNamedInAnotherCase) {
 
 TEST_F(DiskServicesTest, SaveThenLoadGivesBackEveryByte) {
   fillScreenWithPattern();
-  saveScreenImage("ROUND.PIC");
+  saveScreenImage(machine(), "ROUND.PIC");
   screen().fill(0);
-  loadScreenImage("ROUND.PIC");
+  loadScreenImage(machine(), "ROUND.PIC");
   for (std::size_t i = 0; i < 16384; ++i) ASSERT_EQ(screen()[i], screenByte(i)) << i;
 }
 
 TEST_F(DiskServicesTest, LoadOfAMissingFileIs53) {
-  EXPECT_EQ(errorOf([] { loadScreenImage("NOPE.PIC"); }), 53);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "NOPE.PIC"); }), 53);
   EXPECT_EQ(host_.traces, (std::vector<std::string>{"load NOPE.PIC", "error 53"}));
 }
 
 TEST_F(DiskServicesTest, LoadOfADirectoryIsNotFound) {
   fs::create_directory(dir_ / "SUB.PIC");
-  EXPECT_EQ(errorOf([] { loadScreenImage("SUB.PIC"); }), 53);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "SUB.PIC"); }), 53);
 }
 
 TEST_F(DiskServicesTest, LoadOfANonPictureLeavesTheScreenAlone) {
   writeBytes(dir_ / "TEXT.PIC", Bytes{'H', 'E', 'L', 'L', 'O'});
   screen().fill(0x81);
-  EXPECT_EQ(errorOf([] { loadScreenImage("TEXT.PIC"); }), 54);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "TEXT.PIC"); }), 54);
   EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](auto b) { return b == 0x81; }));
 }
 
@@ -200,7 +201,7 @@ TEST_F(DiskServicesTest, LoadOfACutShortFileKeepsWhatWasRead) {
   // 7 + 1000 bytes: 8 records, 1017 data bytes of which 17 are padding zeros.
   writeBytes(dir_ / "CUT.PIC", handMadePicture(1000));
   screen().fill(0x81);
-  EXPECT_EQ(errorOf([] { loadScreenImage("CUT.PIC"); }), 62);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "CUT.PIC"); }), 62);
   for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(screen()[i], screenByte(i)) << i;
   for (std::size_t i = 1000; i < 1017; ++i) ASSERT_EQ(screen()[i], 0) << i;
   for (std::size_t i = 1017; i < 16384; ++i) ASSERT_EQ(screen()[i], 0x81) << i;
@@ -222,8 +223,8 @@ TEST_P(RefusedNameTest, NothingIsReadOrWritten) {
   writeBytes(dir_ / "X.PIC", handMadePicture(16384));
   screen().fill(0x81);
 
-  EXPECT_EQ(errorOf([&] { saveScreenImage(c.name); }), c.error);
-  EXPECT_EQ(errorOf([&] { loadScreenImage(c.name); }), c.error);
+  EXPECT_EQ(errorOf([&] { saveScreenImage(machine(), c.name); }), c.error);
+  EXPECT_EQ(errorOf([&] { loadScreenImage(machine(), c.name); }), c.error);
 
   EXPECT_EQ(directoryNames(), std::vector<std::string>{"X.PIC"});
   EXPECT_EQ(readBytes(dir_ / "X.PIC"), handMadePicture(16384));
@@ -268,14 +269,14 @@ class FailedSaveTest : public DiskServicesTest {
 };
 
 TEST_F(FailedSaveTest, FullDiskIs61) {
-  injectDiskFault({DiskOperation::Write, ENOSPC, 5000});
-  EXPECT_EQ(errorOf([] { saveScreenImage("CHART.PIC"); }), 61);
+  machine().pictures.faults.inject({DiskOperation::Write, ENOSPC, 5000});
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), 61);
   expectOldPictureIntact();
 }
 
 TEST_F(FailedSaveTest, FullDiskOnANewNameLeavesNothing) {
-  injectDiskFault({DiskOperation::Write, ENOSPC, 128});
-  EXPECT_EQ(errorOf([] { saveScreenImage("NEW.PIC"); }), 61);
+  machine().pictures.faults.inject({DiskOperation::Write, ENOSPC, 128});
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "NEW.PIC"); }), 61);
   expectOldPictureIntact();
 }
 
@@ -285,8 +286,8 @@ TEST_F(FailedSaveTest, ReadOnlyDirectoryIs70) {
                             fs::perms::others_exec);
   // Root writes into a read-only directory regardless; the host then refuses
   // by an injected fault instead.
-  if (::geteuid() == 0) injectDiskFault({DiskOperation::Create, EACCES, 0});
-  EXPECT_EQ(errorOf([] { saveScreenImage("CHART.PIC"); }), 70);
+  if (::geteuid() == 0) machine().pictures.faults.inject({DiskOperation::Create, EACCES, 0});
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), 70);
   expectOldPictureIntact();
 }
 
@@ -301,8 +302,8 @@ class HostFailureTest : public FailedSaveTest, public ::testing::WithParamInterf
 
 TEST_P(HostFailureTest, SaveRaisesTheMatchingNumber) {
   const HostFailure& c = GetParam();
-  injectDiskFault({c.operation, c.hostError, 1000});
-  EXPECT_EQ(errorOf([] { saveScreenImage("CHART.PIC"); }), c.error);
+  machine().pictures.faults.inject({c.operation, c.hostError, 1000});
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), c.error);
   expectOldPictureIntact();
 }
 
@@ -323,44 +324,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiskServicesTest, LoadAndListMapHostFailures) {
   writeBytes(dir_ / "X.PIC", handMadePicture(16384));
-  injectDiskFault({DiskOperation::Open, EIO, 0});
-  EXPECT_EQ(errorOf([] { loadScreenImage("X.PIC"); }), 57);
-  injectDiskFault({DiskOperation::Read, EACCES, 0});
-  EXPECT_EQ(errorOf([] { loadScreenImage("X.PIC"); }), 70);
-  injectDiskFault({DiskOperation::List, EMFILE, 0});
-  EXPECT_EQ(errorOf([] { listFiles("*.PIC"); }), 67);
+  machine().pictures.faults.inject({DiskOperation::Open, EIO, 0});
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "X.PIC"); }), 57);
+  machine().pictures.faults.inject({DiskOperation::Read, EACCES, 0});
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "X.PIC"); }), 70);
+  machine().pictures.faults.inject({DiskOperation::List, EMFILE, 0});
+  EXPECT_EQ(errorOf([this] { listFiles(machine(), "*.PIC"); }), 67);
 }
 
 TEST_F(DiskServicesTest, MissingDirectoryIsDiskNotReady) {
-  machine().directory = dir_ / "gone";
-  EXPECT_EQ(errorOf([] { saveScreenImage("X.PIC"); }), 71);
-  EXPECT_EQ(errorOf([] { loadScreenImage("X.PIC"); }), 71);
-  EXPECT_EQ(errorOf([] { listFiles("*.PIC"); }), 71);
+  machine().pictures.directory = dir_ / "gone";
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "X.PIC"); }), 71);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "X.PIC"); }), 71);
+  EXPECT_EQ(errorOf([this] { listFiles(machine(), "*.PIC"); }), 71);
 }
 
 TEST_F(DiskServicesTest, ProgramPictureComesFromTheProgramDirectoryWhenNotInTheCurrentOne) {
   const fs::path programDir = dir_ / "bin";
   fs::create_directory(programDir);
-  machine().programDirectory = programDir;
+  machine().pictures.programDirectory = programDir;
   writeBytes(programDir / "KORVSIDE.PIC", handMadePicture(16384));
   screen().fill(0);
 
-  loadProgramPicture("KORVSIDE.PIC");
+  loadProgramPicture(machine(), "KORVSIDE.PIC");
   for (std::size_t i = 0; i < 16384; ++i) ASSERT_EQ(screen()[i], screenByte(i)) << i;
   EXPECT_EQ(host_.traces, std::vector<std::string>{"load KORVSIDE.PIC"});
 
   // One in the current directory comes first.
   Bytes own = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x01, 0x00, 0x99};
   writeBytes(dir_ / "KORVSIDE.PIC", own);
-  loadProgramPicture("KORVSIDE.PIC");
+  loadProgramPicture(machine(), "KORVSIDE.PIC");
   EXPECT_EQ(screen()[0], 0x99);
   EXPECT_EQ(screen()[1], screenByte(1));
 }
 
 TEST_F(DiskServicesTest, ProgramPictureMissingEverywhereIs53) {
-  machine().programDirectory = dir_ / "bin";
+  machine().pictures.programDirectory = dir_ / "bin";
   fs::create_directory(dir_ / "bin");
-  EXPECT_EQ(errorOf([] { loadProgramPicture("KORVSIDE.PIC"); }), 53);
+  EXPECT_EQ(errorOf([this] { loadProgramPicture(machine(), "KORVSIDE.PIC"); }), 53);
   EXPECT_EQ(host_.traces, (std::vector<std::string>{"load KORVSIDE.PIC", "error 53"}));
 }
 
@@ -382,7 +383,7 @@ class ListingTest : public DiskServicesTest {
 };
 
 TEST_F(ListingTest, SixNamesFillOneRow) {
-  listFiles("*.PIC");
+  listFiles(machine(), "*.PIC");
   EXPECT_EQ(textRow(1),
             "A       .PIC bb      .PIC CHART   .PIC D1      .PIC EEEEEEEE.PIC F       .PIC   ");
   EXPECT_EQ(textRow(2), std::string(80, ' '));
@@ -393,7 +394,7 @@ TEST_F(ListingTest, SixNamesFillOneRow) {
 
 TEST_F(ListingTest, SeventhNameStartsTheSecondRow) {
   writeBytes(dir_ / "g.pic", Bytes{0xFD});
-  listFiles("*.PIC");
+  listFiles(machine(), "*.PIC");
   EXPECT_EQ(textRow(1),
             "A       .PIC bb      .PIC CHART   .PIC D1      .PIC EEEEEEEE.PIC F       .PIC   ");
   EXPECT_EQ(textRow(2), "g       .pic" + std::string(68, ' '));
@@ -402,21 +403,21 @@ TEST_F(ListingTest, SeventhNameStartsTheSecondRow) {
 }
 
 TEST_F(ListingTest, QuestionMarkStandsForOneCharacterOrNone) {
-  listFiles("?.PIC");
+  listFiles(machine(), "?.PIC");
   EXPECT_EQ(textRow(1), "A       .PIC F       .PIC" + std::string(55, ' '));
   EXPECT_EQ(machine().display.cursorRow, 2);
 }
 
 TEST_F(ListingTest, NamesWithoutExtensionShowABlankForTheDot) {
   writeBytes(dir_ / "README", Bytes{});
-  listFiles("*");
+  listFiles(machine(), "*");
   EXPECT_EQ(textRow(1), "README      " + std::string(68, ' '));
 }
 
 TEST_F(ListingTest, FortyColumnScreenTakesThreeNamesARow) {
-  setTextMode40();
-  listFiles("*.PIC");
-  const auto cellText = [](int row) {
+  setTextMode40(machine());
+  listFiles(machine(), "*.PIC");
+  const auto cellText = [this](int row) {
     std::string text;
     for (int column = 1; column <= 40; ++column) {
       text += static_cast<char>(machine().display.cell(row, column).code);
@@ -430,7 +431,7 @@ TEST_F(ListingTest, FortyColumnScreenTakesThreeNamesARow) {
 }
 
 TEST_F(ListingTest, NoMatchIs53AndPrintsNothing) {
-  EXPECT_EQ(errorOf([] { listFiles("*.XYZ"); }), 53);
+  EXPECT_EQ(errorOf([this] { listFiles(machine(), "*.XYZ"); }), 53);
   EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](auto b) { return b == 0; }));
   EXPECT_EQ(machine().display.cursorRow, 1);
   EXPECT_EQ(machine().display.cursorColumn, 1);

@@ -33,19 +33,20 @@ class EllipseArguments : public ::testing::TestWithParam<EllipseCall> {};
 TEST_P(EllipseArguments, RefusedWithErrorFiveAndNothingDrawn) {
   const EllipseCall& call = GetParam();
   testing::TestHost host;
-  setGraphicsMode();
-  const auto before = machine().display.graphics.buffer;
+  Machine machine(host);
+  setGraphicsMode(machine);
+  const auto before = machine.display.graphics.buffer;
   if (call.refused) {
     try {
-      drawEllipse(320, 100, call.radius, call.options);
+      drawEllipse(machine, 320, 100, call.radius, call.options);
       FAIL() << "no error";
     } catch (const ServiceError& failure) {
       EXPECT_EQ(failure.number, 5);
     }
-    EXPECT_EQ(machine().display.graphics.buffer, before);
+    EXPECT_EQ(machine.display.graphics.buffer, before);
   } else {
-    drawEllipse(320, 100, call.radius, call.options);
-    EXPECT_NE(machine().display.graphics.buffer, before);
+    drawEllipse(machine, 320, 100, call.radius, call.options);
+    EXPECT_NE(machine.display.graphics.buffer, before);
   }
 }
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "editor/dispatch.h"
-#include "editor/editor_state.h"
+#include "editor/call_sites.h"
+#include "editor/editor.h"
 #include "editor/error_reporting.h"
 #include "editor/placement_grid.h"
 #include "editor/stamp_library.h"
@@ -19,7 +20,7 @@
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
 #include "support/screen_picture.h"
-#include "support/test_host.h"
+#include "support/test_editor.h"
 
 namespace korvik {
 namespace {
@@ -44,13 +45,16 @@ class WaitingHost final : public testing::TestHost {
 class ErrorReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    hideFunctionKeyLine();
-    setGraphicsMode();
+    hideFunctionKeyLine(machine_);
+    setGraphicsMode(machine_);
     // Something under the box that must come back: a checkerboard of boxes.
-    for (int x = 224; x < 500; x += 6) fillBox(x, 76, x + 2, 108, Colour::Foreground);
-    before_ = machine().display.graphics;
+    for (int x = 224; x < 500; x += 6) fillBox(machine_, x, 76, x + 2, 108, Colour::Foreground);
+    before_ = machine_.display.graphics;
   }
-  WaitingHost host_;
+  testing::TestEditor<WaitingHost> rig_;
+  WaitingHost& host_ = rig_.host;
+  Machine& machine_ = rig_.machine;
+  Editor& editor_ = rig_.editor;
   GraphicsScreen before_;
 };
 
@@ -68,15 +72,15 @@ class ReportedInTheBox : public ErrorReport, public ::testing::WithParamInterfac
 TEST_P(ReportedInTheBox, ShowsTheMessageWaitsForAKeyAndPutsTheScreenBack) {
   const Reported& c = GetParam();
   host_.keys = {std::string("\0\x3b", 2)};  // F1: any key, extended ones too
-  reportError(ServiceError(c.number, static_cast<int>(CallSite::SaveTransfer)));
+  reportError(editor_, ServiceError(c.number, static_cast<int>(CallSite::SaveTransfer)));
 
   ASSERT_EQ(host_.screensAtKeys.size(), 1u);
   const ScreenPicture box(host_.screensAtKeys[0]);
   const std::string message = c.message;
   EXPECT_EQ(box.textAt(12, 31, static_cast<int>(message.size()) + 1), message + " ");
   EXPECT_TRUE(box.pixel(232, 80) && box.pixel(488, 104) && box.pixel(234, 82));
-  EXPECT_EQ(editorState().errorMessage, message);
-  EXPECT_EQ(testing::describeDifference(before_, machine().display.graphics), "identical");
+  EXPECT_EQ(editor_.state.errorMessage, message);
+  EXPECT_EQ(testing::describeDifference(before_, machine_.display.graphics), "identical");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ErrorReport, MissingSidePictureAtStartUpIsPassedOverSilently) {
   host_.keys = {"x"};
-  reportError(ServiceError(53, static_cast<int>(CallSite::SidePictureLoad)));
+  reportError(editor_, ServiceError(53, static_cast<int>(CallSite::SidePictureLoad)));
   EXPECT_TRUE(host_.screensAtKeys.empty());
   EXPECT_EQ(host_.keys.size(), 1u);
-  EXPECT_EQ(testing::describeDifference(before_, machine().display.graphics), "identical");
+  EXPECT_EQ(testing::describeDifference(before_, machine_.display.graphics), "identical");
 }
 
 TEST_F(ErrorReport, OtherFailuresOfTheSidePictureAreReported) {
   host_.keys = {"x"};
-  reportError(ServiceError(71, static_cast<int>(CallSite::SidePictureLoad)));
+  reportError(editor_, ServiceError(71, static_cast<int>(CallSite::SidePictureLoad)));
   ASSERT_EQ(host_.screensAtKeys.size(), 1u);
   EXPECT_EQ(ScreenPicture(host_.screensAtKeys[0]).textAt(12, 31, 14), "DISK NOT READY");
 }
@@ -124,7 +128,7 @@ TEST_P(FatalReport, EndsTheProgramWithTheReportOnScreenAndOnStandardError) {
   ::testing::internal::CaptureStderr();
   ExitStatus status = ExitStatus::Success;
   try {
-    reportError(ServiceError(c.number, c.location));
+    reportError(editor_, ServiceError(c.number, c.location));
     ADD_FAILURE() << "the handler returned";
   } catch (const ProgramEnded& ended) {
     status = ended.status;
@@ -132,7 +136,7 @@ TEST_P(FatalReport, EndsTheProgramWithTheReportOnScreenAndOnStandardError) {
   const std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, ExitStatus::Failure);
   EXPECT_EQ(errors, std::string(c.line) + "\n");
-  const ScreenPicture screen(machine().display.graphics);
+  const ScreenPicture screen(machine_.display.graphics);
   const std::string line = c.line;
   EXPECT_EQ(screen.textAt(1, 1, static_cast<int>(line.size())), line);
   // The screen was cleared first: nothing of the drawing is left.
@@ -149,34 +153,31 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FatalReport,
                          });
 
 // A service failure deep inside a command names the one call that failed:
-// every call site has a number of its own, the unit's number times 1000 plus
-// the line, and the same call site always gives the same number.
+// every call site has a number of its own, and the same call site always
+// gives the same number, whichever command reaches it.
 struct FailingCall {
   const char* name;
-  void (*run)();
-  int unit;  // the unit the failing call stands in, by the order of the units
+  void (*run)(Editor&);
+  CallSite site;
 };
 
-// Places the arrow and a symbol's cell so that stamping them runs off the
-// right edge of the screen: the stamp is refused with error 5.
-void prepareStampsOffTheScreen() {
-  StampLibrary& library = stampLibrary();
-  library.cursorImage = captureImage(0, 0, 12, 8, 1556);
+// Places the arrow so that stamping it runs off the right edge of the screen,
+// and selects a symbol whose stamp in the last column does the same: both
+// stamps are refused with error 5.
+void prepareStampsOffTheScreen(Editor& editor) {
+  StampLibrary& library = editor.stamps;
+  library.cursorImage = captureImage(editor.machine, 0, 0, 12, 8, 1556);
   library.symbolImage[static_cast<std::size_t>(SymbolKind::PROC)] =
-      captureImage(16, 4, 112, 36, 1556);
-  EditorState& state = editorState();
-  state.cursorX = 632;
-  state.cursorY = 4;
-  state.snapX = 544;
-  state.snapY = 4;
-  state.selectedSymbol = SymbolKind::PROC;
+      captureImage(editor.machine, 16, 4, 112, 36, 1556);
+  editor.state.cursor = Point{632, 4};
+  editor.state.selectedSymbol = SymbolKind::PROC;
 }
 
 // The location the fatal report printed on standard error after "LINE:".
-int reportedLocation(const FailingCall& c) {
+int reportedLocation(Editor& editor, const FailingCall& c) {
   ::testing::internal::CaptureStderr();
   try {
-    c.run();
+    c.run(editor);
     ADD_FAILURE() << c.name << ": the failure did not end the program";
   } catch (const ProgramEnded& ended) {
     EXPECT_EQ(ended.status, ExitStatus::Failure);
@@ -186,30 +187,25 @@ int reportedLocation(const FailingCall& c) {
   return std::stoi(report.substr(report.find("LINE:") + 5));
 }
 
-const FailingCall kCursorLift{"cursor_lift", [] { toggleCursorAtPointer(); }, 4};
-const FailingCall kSelectionLiftsCursor{"selection", [] { selectPaletteEntry(SymbolKind::DOC); },
-                                        4};
-const FailingCall kSymbolStamp{"symbol_stamp", [] { stampSelectedSymbol(); }, 6};
+const FailingCall kFailingCalls[] = {
+    {"cursor_lift", [](Editor& e) { toggleCursorAtPointer(e); }, CallSite::CursorToggle},
+    // The selection fails on the very stamp that lifts the arrow.
+    {"selection", [](Editor& e) { selectPaletteEntry(e, SymbolKind::DOC); },
+     CallSite::CursorToggle},
+    {"symbol_stamp", [](Editor& e) { stampSelectedSymbol(e, Point{544, 4}); },
+     CallSite::SymbolStamp},
+};
 
 TEST_F(ErrorReport, EveryCallSiteHasItsOwnNumberInTheFatalReport) {
-  const EditorState saved = editorState();
-  const StampLibrary savedLibrary = stampLibrary();
-  prepareStampsOffTheScreen();
-
-  std::vector<int> locations;
-  for (const FailingCall& c : {kCursorLift, kSelectionLiftsCursor, kSymbolStamp}) {
-    const int location = reportedLocation(c);
-    EXPECT_EQ(location / 1000, c.unit) << c.name << " reported " << location;
-    // Apart from the disk call sites, the side picture's load among them.
-    EXPECT_GT(location % 1000, 0) << c.name;
-    locations.push_back(location);
+  for (const FailingCall& c : kFailingCalls) {
+    // A fresh editor for each command, armed as the program arms it.
+    testing::TestEditor<WaitingHost> rig;
+    rig.editor.onFailure = reportError;
+    hideFunctionKeyLine(rig.machine);
+    setGraphicsMode(rig.machine);
+    prepareStampsOffTheScreen(rig.editor);
+    EXPECT_EQ(reportedLocation(rig.editor, c), static_cast<int>(c.site)) << c.name;
   }
-  // The selection fails on the very stamp that lifts the arrow.
-  EXPECT_EQ(locations[0], locations[1]);
-  EXPECT_NE(locations[0], locations[2]);
-
-  editorState() = saved;
-  stampLibrary() = savedLibrary;
 }
 
 }  // namespace

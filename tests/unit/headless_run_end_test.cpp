@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/headless/headless_runner.h"
+#include "platform/machine.h"
 #include "platform/program_end.h"
 #include "platform/screen_services.h"
 #include "platform/text_services.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct EndCase {
   std::string name;
-  std::function<void()> program;
+  std::function<void(Machine&)> program;
   int status;
   // Something the dump holds; for a graphics screen, its size.
   std::string dumpHolds;
@@ -30,26 +31,26 @@ void PrintTo(const EndCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-void printHiAndReturn() {
-  setTextMode80();
-  printText("HI");
+void printHiAndReturn(Machine& machine) {
+  setTextMode80(machine);
+  printText(machine, "HI");
 }
 
-void failWithNothingToHandleIt() {
-  setGraphicsMode();
+void failWithNothingToHandleIt(Machine& machine) {
+  setGraphicsMode(machine);
   // A stamp reaching past the right edge: error 5, caught by nobody.
-  stampImage(639, 0, captureImage(0, 0, 7, 7, 100));
+  stampImage(machine, 639, 0, captureImage(machine, 0, 0, 7, 7, 100));
 }
 
-void quitFromAFreshTextScreen() {
-  setTextMode80();
-  endProgram(ExitStatus::Success);
+void quitFromAFreshTextScreen(Machine& machine) {
+  setTextMode80(machine);
+  endProgram(machine, ExitStatus::Success);
 }
 
-void endAfterAFullLine() {
-  setTextMode80();
-  printText("A", LineEnd::Newline);
-  endProgram(ExitStatus::Failure);
+void endAfterAFullLine(Machine& machine) {
+  setTextMode80(machine);
+  printText(machine, "A", LineEnd::Newline);
+  endProgram(machine, ExitStatus::Failure);
 }
 
 class HeadlessRunEnd : public ::testing::TestWithParam<EndCase> {};

@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/service_error.h"
 #include "platform/sound.h"
+#include "platform/machine.h"
 #include "support/test_host.h"
 
 namespace korvik {
@@ -16,10 +17,11 @@ constexpr double kTick = 1 / 18.2;
 
 TEST(Sound, TheNextToneWaitsForTheOneBefore) {
   TestHost host;
-  playTone(3000, 1);
+  Machine machine(host);
+  playTone(machine, 3000, 1);
   EXPECT_DOUBLE_EQ(host.clock, 0);  // returns while the tone plays
-  playTone(3500, 1);
-  playTone(3000, 1);
+  playTone(machine, 3500, 1);
+  playTone(machine, 3000, 1);
   ASSERT_EQ(host.tones.size(), 3u);
   EXPECT_NEAR(host.tones[1].startsAt, kTick, 1e-9);
   EXPECT_NEAR(host.tones[2].startsAt, 2 * kTick, 1e-9);
@@ -29,7 +31,8 @@ TEST(Sound, TheNextToneWaitsForTheOneBefore) {
 
 TEST(Sound, BeepIs800HertzForFourTicks) {
   TestHost host;
-  beep();
+  Machine machine(host);
+  beep(machine);
   ASSERT_EQ(host.tones.size(), 1u);
   EXPECT_EQ(host.tones[0].frequency, 800);
   EXPECT_NEAR(host.tones[0].seconds, 4 * kTick, 1e-9);
@@ -38,9 +41,10 @@ TEST(Sound, BeepIs800HertzForFourTicks) {
 
 TEST(Sound, OutOfRangeIsErrorFive) {
   TestHost host;
+  Machine machine(host);
   for (auto [frequency, ticks] : {std::pair{36, 1.0}, {3000, 65536.0}, {3000, -1.0}}) {
     try {
-      playTone(frequency, ticks);
+      playTone(machine, frequency, ticks);
       FAIL() << frequency << " " << ticks;
     } catch (const ServiceError& failure) {
       EXPECT_EQ(failure.number, 5);
@@ -51,27 +55,30 @@ TEST(Sound, OutOfRangeIsErrorFive) {
 
 TEST(Sound, LongDurationsAreCutToTheLongestTone) {
   TestHost host;
-  playTone(440, 65535);
+  Machine machine(host);
+  playTone(machine, 440, 65535);
   ASSERT_EQ(host.tones.size(), 1u);
   EXPECT_NEAR(host.tones[0].seconds, 65535.0 / 32 * kTick, 1e-6);
 }
 
 TEST(Sound, ZeroDurationStopsTheToneAtOnce) {
   TestHost host;
-  playTone(440, 100);
-  playTone(440, 0);
-  playTone(880, 1);
+  Machine machine(host);
+  playTone(machine, 440, 100);
+  playTone(machine, 440, 0);
+  playTone(machine, 880, 1);
   EXPECT_DOUBLE_EQ(host.tones.back().startsAt, 0);
 }
 
 TEST(Keyboard, PollReturnsAtOnceAndBreakSilences) {
   TestHost host;
-  EXPECT_EQ(pollKey(), "");
+  Machine machine(host);
+  EXPECT_EQ(pollKey(machine), "");
   host.keys = {KeyString{'\0', 72}, "\x03"};
-  EXPECT_EQ(pollKey(), (KeyString{'\0', 72}));
-  playTone(440, 100);
-  EXPECT_EQ(pollKey(), "\x03");
-  playTone(880, 1);
+  EXPECT_EQ(pollKey(machine), (KeyString{'\0', 72}));
+  playTone(machine, 440, 100);
+  EXPECT_EQ(pollKey(machine), "\x03");
+  playTone(machine, 880, 1);
   EXPECT_DOUBLE_EQ(host.tones.back().startsAt, 0);  // no wait: the tone was silenced
 }
 

@@ -11,6 +11,7 @@
 #include "platform/screen_services.h"
 #include "platform/service_error.h"
 #include "support/screen_picture.h"
+#include "platform/machine.h"
 #include "support/test_host.h"
 
 namespace korvik {
@@ -22,19 +23,20 @@ using testing::TestHost;
 class GraphicsText : public ::testing::Test {
  protected:
   void SetUp() override {
-    setGraphicsMode();
-    hideFunctionKeyLine();
+    setGraphicsMode(machine);
+    hideFunctionKeyLine(machine);
   }
   std::pair<int, int> position() const {
-    return {machine().display.cursorRow, machine().display.cursorColumn};
+    return {machine.display.cursorRow, machine.display.cursorColumn};
   }
-  ScreenPicture picture() const { return ScreenPicture(machine().display.graphics); }
+  ScreenPicture picture() const { return ScreenPicture(machine.display.graphics); }
   TestHost host_;
+  Machine machine{host_};
 };
 
 TEST_F(GraphicsText, PrintingMovesThePosition) {
-  locateText(12, 31);
-  printText("FILE NAME:");
+  locateText(machine, 12, 31);
+  printText(machine, "FILE NAME:");
   EXPECT_EQ(position(), std::make_pair(12, 41));
   EXPECT_EQ(picture().textAt(12, 31, 10), "FILE NAME:");
 }
@@ -49,9 +51,9 @@ TEST_F(GraphicsText, AStringThatDoesNotFitStartsOnTheNextRow) {
       {"ABCDEFGH", {5, 73}, {6, 1}},   // fits exactly, then wraps
   };
   for (const Case& c : cases) {
-    clearScreen();
-    locateText(5, 73);
-    printText(c.text);
+    clearScreen(machine);
+    locateText(machine, 5, 73);
+    printText(machine, c.text);
     EXPECT_EQ(position(), c.after) << c.text;
     EXPECT_EQ(picture().textAt(c.firstCell.first, c.firstCell.second, 1), "A") << c.text;
   }
@@ -68,9 +70,9 @@ TEST_F(GraphicsText, EveryCodeShowsItsGlyphInItsCell) {
             code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29;
         text += static_cast<char>(control ? '#' : code);
       }
-      clearScreen();
-      locateText(3, start);
-      printText(text.substr(0, 81 - start));
+      clearScreen(machine);
+      locateText(machine, 3, start);
+      printText(machine, text.substr(0, 81 - start));
       for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < 81 - start; ++i) {
         ASSERT_TRUE(
             picture().cellShows(3, start + static_cast<int>(i), static_cast<std::uint8_t>(text[i])))
@@ -81,18 +83,18 @@ TEST_F(GraphicsText, EveryCodeShowsItsGlyphInItsCell) {
 }
 
 TEST_F(GraphicsText, GlyphsReplaceTheWholeCell) {
-  fillBox(0, 0, 639, 199, Colour::Foreground);
-  locateText(3, 2);
-  printText(" ");
+  fillBox(machine, 0, 0, 639, 199, Colour::Foreground);
+  locateText(machine, 3, 2);
+  printText(machine, " ");
   EXPECT_EQ(picture().countSet(8, 16, 15, 23), 0);
   EXPECT_EQ(picture().countSet(0, 16, 7, 23), 64);
   EXPECT_EQ(picture().countSet(16, 16, 23, 23), 64);
 }
 
 TEST_F(GraphicsText, BackspaceSequenceOverwritesThePreviousCell) {
-  locateText(12, 41);
-  printText("AB");
-  printText(std::string{29, 4, 29});
+  locateText(machine, 12, 41);
+  printText(machine, "AB");
+  printText(machine, std::string{29, 4, 29});
   EXPECT_EQ(position(), std::make_pair(12, 42));
   EXPECT_TRUE(picture().cellShows(12, 42, 4));
   EXPECT_TRUE(picture().cellShows(12, 41, 'A'));
@@ -110,21 +112,21 @@ TEST_F(GraphicsText, CursorMovementCodes) {
       {4, 10, 28, {4, 11}}, {4, 10, 13, {5, 1}}, {4, 10, 10, {5, 1}},
   };
   for (const Case& c : cases) {
-    locateText(c.row, c.column);
-    printText(std::string(1, c.code));
+    locateText(machine, c.row, c.column);
+    printText(machine, std::string(1, c.code));
     EXPECT_EQ(position(), c.after) << "code " << int(c.code) << " at " << c.row << "," << c.column;
   }
 }
 
 TEST_F(GraphicsText, NewlineOnRow24ScrollsRowsOneTo24AndKeepsRow25) {
-  locateText(1, 1);
-  printText("TOP");
-  locateText(24, 1);
-  printText("LAST");
-  locateText(25, 1);
-  printText("KEEP");
-  locateText(24, 70);
-  printText("", LineEnd::Newline);
+  locateText(machine, 1, 1);
+  printText(machine, "TOP");
+  locateText(machine, 24, 1);
+  printText(machine, "LAST");
+  locateText(machine, 25, 1);
+  printText(machine, "KEEP");
+  locateText(machine, 24, 70);
+  printText(machine, "", LineEnd::Newline);
   EXPECT_EQ(position(), std::make_pair(24, 1));
   EXPECT_EQ(picture().textAt(23, 1, 4), "LAST");
   EXPECT_EQ(picture().countSet(0, 184, 639, 191), 0);
@@ -133,45 +135,45 @@ TEST_F(GraphicsText, NewlineOnRow24ScrollsRowsOneTo24AndKeepsRow25) {
 }
 
 TEST_F(GraphicsText, PrintingPastRow24Scrolls) {
-  locateText(24, 75);
-  printText("ABCDEFGH");  // does not fit: newline first, which scrolls
+  locateText(machine, 24, 75);
+  printText(machine, "ABCDEFGH");  // does not fit: newline first, which scrolls
   EXPECT_EQ(picture().textAt(24, 1, 8), "ABCDEFGH");
   EXPECT_EQ(position(), std::make_pair(24, 9));
 }
 
 TEST_F(GraphicsText, CodeSevenBeepsWithoutMoving) {
-  locateText(2, 5);
-  printText("\x07");
+  locateText(machine, 2, 5);
+  printText(machine, "\x07");
   EXPECT_EQ(position(), std::make_pair(2, 5));
   EXPECT_EQ(host_.events.back(), "beep");
 }
 
 TEST_F(GraphicsText, CodeTwelveClearsTheScreen) {
-  fillBox(0, 0, 639, 199, Colour::Foreground);
-  locateText(9, 9);
-  printText("\x0c");
+  fillBox(machine, 0, 0, 639, 199, Colour::Foreground);
+  locateText(machine, 9, 9);
+  printText(machine, "\x0c");
   EXPECT_EQ(position(), std::make_pair(1, 1));
   EXPECT_EQ(picture().countSet(0, 0, 639, 199), 0);
 }
 
 TEST_F(GraphicsText, PrintNumberHasASignPositionAndATrailingBlank) {
-  fillBox(0, 0, 639, 199, Colour::Foreground);
-  locateText(1, 1);
-  printNumber(53);
+  fillBox(machine, 0, 0, 639, 199, Colour::Foreground);
+  locateText(machine, 1, 1);
+  printNumber(machine, 53);
   EXPECT_EQ(position(), std::make_pair(1, 5));
   EXPECT_EQ(picture().textAt(1, 1, 4), " 53 ");
-  printNumber(-7);
+  printNumber(machine, -7);
   EXPECT_EQ(picture().textAt(1, 5, 3), "-7 ");
-  locateText(2, 1);
-  printNumber(std::numeric_limits<long>::min());
+  locateText(machine, 2, 1);
+  printNumber(machine, std::numeric_limits<long>::min());
   EXPECT_EQ(picture().textAt(2, 1, 21), "-9223372036854775808 ");
 }
 
 TEST_F(GraphicsText, LocateOutOfRangeIsErrorFiveAndChangesNothing) {
-  locateText(7, 7);
+  locateText(machine, 7, 7);
   for (auto [row, column] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
     try {
-      locateText(row, column);
+      locateText(machine, row, column);
       FAIL() << row << "," << column;
     } catch (const ServiceError& failure) {
       EXPECT_EQ(failure.number, 5);
@@ -181,38 +183,41 @@ TEST_F(GraphicsText, LocateOutOfRangeIsErrorFiveAndChangesNothing) {
 }
 
 TEST_F(GraphicsText, SetTextColourOnTheGraphicsScreenIsErrorFive) {
-  EXPECT_THROW(setTextColour(3), ServiceError);
+  EXPECT_THROW(setTextColour(machine, 3), ServiceError);
 }
 
 TEST(TextScreen, FunctionKeyLineGuardsRow25UntilHidden) {
   TestHost host;
-  setTextMode40();
-  EXPECT_THROW(locateText(25, 1), ServiceError);
-  hideFunctionKeyLine();
-  locateText(25, 40);
-  EXPECT_EQ(machine().display.cursorRow, 25);
-  EXPECT_THROW(locateText(1, 41), ServiceError);
+  Machine machine(host);
+  setTextMode40(machine);
+  EXPECT_THROW(locateText(machine, 25, 1), ServiceError);
+  hideFunctionKeyLine(machine);
+  locateText(machine, 25, 40);
+  EXPECT_EQ(machine.display.cursorRow, 25);
+  EXPECT_THROW(locateText(machine, 1, 41), ServiceError);
 }
 
 TEST(TextScreen, CellsTakeTheTextColour) {
   TestHost host;
-  setTextMode40();
-  hideFunctionKeyLine();
-  setTextColour(14);
-  locateText(23, 10);
-  printText("press", LineEnd::Newline);
-  EXPECT_EQ(machine().display.cell(23, 10).code, 'p');
-  EXPECT_EQ(machine().display.cell(23, 10).colour, 14);
-  EXPECT_EQ(machine().display.cursorRow, 24);
-  EXPECT_EQ(machine().display.cursorColumn, 1);
+  Machine machine(host);
+  setTextMode40(machine);
+  hideFunctionKeyLine(machine);
+  setTextColour(machine, 14);
+  locateText(machine, 23, 10);
+  printText(machine, "press", LineEnd::Newline);
+  EXPECT_EQ(machine.display.cell(23, 10).code, 'p');
+  EXPECT_EQ(machine.display.cell(23, 10).colour, 14);
+  EXPECT_EQ(machine.display.cursorRow, 24);
+  EXPECT_EQ(machine.display.cursorColumn, 1);
   EXPECT_TRUE(host.events.front() == "mode text40");
 }
 
 TEST(TextScreen, TextBeforeTheFirstSwitchAlsoGoesToTheTerminal) {
   TestHost host;
-  printText("HELLO", LineEnd::Newline);
-  setTextMode80();
-  printText("LATER", LineEnd::Newline);
+  Machine machine(host);
+  printText(machine, "HELLO", LineEnd::Newline);
+  setTextMode80(machine);
+  printText(machine, "LATER", LineEnd::Newline);
   EXPECT_EQ(host.console, "HELLO\n");
 }
 
