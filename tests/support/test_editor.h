@@ -14,4 +14,14 @@ struct TestEditor {
   Editor editor{machine};
 };
 
+// Keys from the queue until it is empty; then the run ends as if the user had
+// stopped there, so a whole editor run returns to the test.
+class ScriptedHost : public TestHost {
+ public:
+  KeyString pollKey(const Display& display) override {
+    if (keys.empty()) throw ProgramEnded{ExitStatus::Success};
+    return TestHost::pollKey(display);
+  }
+};
+
 }  // namespace korvik::testing
