@@ -33,9 +33,9 @@ bool acceptedInField(unsigned char code) {
 }  // namespace
 
 void openDialog(Editor& editor, std::string_view prompt) {
-  editor.dialogSaveUnder = guarded::captureImage(editor, CallSite::DialogSaveUnder, kBoxLeft,
-                                                 kBoxTop, kBoxRight, kBoxBottom,
-                                                 kSaveUnderCapacity);
+  editor.dialogSaveUnder =
+      guarded::captureImage(editor, CallSite::DialogSaveUnder, kBoxLeft, kBoxTop, kBoxRight,
+                            kBoxBottom, kSaveUnderCapacity);
   guarded::fillBox(editor, CallSite::DialogBlank, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
                    Colour::Background);
   guarded::drawBox(editor, CallSite::DialogOuterFrame, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/dialog.h"
 #include "editor/call_sites.h"
+#include "editor/dialog.h"
 #include "editor/editor.h"
 #include "platform/machine.h"
 #include "platform/program_end.h"

@@ -57,8 +57,8 @@ void eraseCell(Editor& editor, Point snap) {
   // The rectangle reaches up to the grid lines around the cell; corners off
   // the screen are moved onto its edge.
   if (snap.x < kLastColumnSnapX) {
-    guarded::fillBox(editor, CallSite::CellWipe, snap.x - 9, snap.y - 5, snap.x + 103,
-                     snap.y + 35, Colour::Background);
+    guarded::fillBox(editor, CallSite::CellWipe, snap.x - 9, snap.y - 5, snap.x + 103, snap.y + 35,
+                     Colour::Background);
   } else {
     guarded::fillBox(editor, CallSite::LastColumnCellWipe, snap.x - 8, snap.y - 5, snap.x + 102,
                      snap.y + 35, Colour::Background);

@@ -40,8 +40,7 @@ void saveDrawing(Editor& editor) {
   closeDialog(editor);
   guarded::fillBox(editor, CallSite::SaveStripBlank, 0, 0, 80, 199, Colour::Background);
   if (anythingTyped(fileName)) {
-    attempt(editor, CallSite::SaveTransfer,
-            [&] { saveScreenImage(editor.machine, fileName); });
+    attempt(editor, CallSite::SaveTransfer, [&] { saveScreenImage(editor.machine, fileName); });
   }
   // The palette and menu come back in their fresh form: no cell marked.
   drawWorkScreen(editor);
@@ -56,8 +55,7 @@ void loadDrawing(Editor& editor) {
   guarded::clearScreen(editor, CallSite::LoadClear);
   editor.state.gridMode = false;
   if (anythingTyped(fileName)) {
-    attempt(editor, CallSite::LoadTransfer,
-            [&] { loadScreenImage(editor.machine, fileName); });
+    attempt(editor, CallSite::LoadTransfer, [&] { loadScreenImage(editor.machine, fileName); });
   }
   drawWorkScreen(editor);
   toggleCursorAtPointer(editor);

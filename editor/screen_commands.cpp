@@ -20,8 +20,7 @@ constexpr int kAnswerColumn = 46;
 // Only a typed Y (either case) means yes; Enter alone or anything else is no.
 bool askAreYouSure(Editor& editor) {
   openDialog(editor, "ARE YOU SURE ?");
-  const std::string answer =
-      readEntryField(editor, kAnswerRow, kAnswerColumn, 1, kFieldFillChar);
+  const std::string answer = readEntryField(editor, kAnswerRow, kAnswerColumn, 1, kFieldFillChar);
   return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 

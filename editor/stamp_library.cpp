@@ -32,9 +32,9 @@ constexpr int kSideLeft = 298;
 constexpr int kSideRight = 360;
 
 void captureSymbol(Editor& editor, SymbolKind kind) {
-  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] = guarded::captureImage(
-      editor, CallSite::SymbolCapture, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom,
-      kSymbolStore);
+  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] =
+      guarded::captureImage(editor, CallSite::SymbolCapture, kFrameLeft, kFrameTop, kFrameRight,
+                            kFrameBottom, kSymbolStore);
   guarded::clearScreen(editor, CallSite::SymbolCaptureClear);
 }
 

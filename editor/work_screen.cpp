@@ -71,10 +71,12 @@ void drawIcons(Editor& editor) {
   // PROC
   guarded::fillBox(editor, CallSite::ProcIcon, 4, 4, 36, 16, Colour::Foreground);
 
-  drawSolidFigure<4>(editor, {{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}}, 60,
+  drawSolidFigure<4>(editor, {{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}},
+                     60,
                      10);  // IPOP
 
-  drawSolidFigure<6>(editor, {{{4, 24, 36, 24},
+  drawSolidFigure<6>(editor,
+                     {{{4, 24, 36, 24},
                        {36, 24, 36, 32},
                        {36, 32, 24, 32},
                        {24, 32, 12, 36},
@@ -82,7 +84,8 @@ void drawIcons(Editor& editor) {
                        {4, 36, 4, 24}}},
                      16, 28);  // DOC
 
-  drawSolidFigure<6>(editor, {{{44, 30, 52, 24},
+  drawSolidFigure<6>(editor,
+                     {{{44, 30, 52, 24},
                        {52, 24, 68, 24},
                        {68, 24, 76, 30},
                        {76, 30, 68, 36},
@@ -90,7 +93,8 @@ void drawIcons(Editor& editor) {
                        {52, 36, 44, 30}}},
                      60, 30);  // PREP
 
-  drawSolidFigure<4>(editor, {{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
+  drawSolidFigure<4>(editor,
+                     {{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
                      50);  // DESC
 
   // TAPE: a disc with the default aspect and a two-pixel tail.
@@ -100,12 +104,14 @@ void drawIcons(Editor& editor) {
   // AUX
   guarded::fillBox(editor, CallSite::AuxIcon, 12, 66, 34, 74, Colour::Foreground);
 
-  drawSolidFigure<4>(editor, {{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
+  drawSolidFigure<4>(editor,
+                     {{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
                      68);  // TERM
 
   // DISK: an outlined right end, the near half on the left, a solid body.
   guarded::drawEllipse(
-      editor, CallSite::DiskIconEnd, 32, 90, 6, EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
+      editor, CallSite::DiskIconEnd, 32, 90, 6,
+      EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
   guarded::drawEllipse(
       editor, CallSite::DiskIconNearHalf, 8, 90, 6,
       EllipseOptions{

@@ -90,7 +90,8 @@ void floodFill(Machine& machine, int x, int y, Colour paint, Colour border) {
 
 StampImage captureImage(Machine& m, int x1, int y1, int x2, int y2, std::size_t capacity) {
   if (m.display.mode != DisplayMode::Graphics) raiseServiceError(m, error::InvalidArgument);
-  return reportingFailures(m, [&] { return captureImage(m.display.graphics, x1, y1, x2, y2, capacity); });
+  return reportingFailures(
+      m, [&] { return captureImage(m.display.graphics, x1, y1, x2, y2, capacity); });
 }
 
 void stampImage(Machine& machine, int x, int y, const StampImage& image) {

@@ -15,10 +15,8 @@ void setTextMode80(Machine& machine);
 void setGraphicsMode(Machine& machine);
 void clearScreen(Machine& machine);
 
-void drawLine(Machine& machine, int x1, int y1, int x2, int y2,
-              Colour colour = Colour::Foreground);
-void drawBox(Machine& machine, int x1, int y1, int x2, int y2,
-             Colour colour = Colour::Foreground);
+void drawLine(Machine& machine, int x1, int y1, int x2, int y2, Colour colour = Colour::Foreground);
+void drawBox(Machine& machine, int x1, int y1, int x2, int y2, Colour colour = Colour::Foreground);
 void fillBox(Machine& machine, int x1, int y1, int x2, int y2, Colour colour);
 void drawEllipse(Machine& machine, int cx, int cy, int radius, const EllipseOptions& options = {});
 void floodFill(Machine& machine, int x, int y, Colour paint = Colour::Foreground,

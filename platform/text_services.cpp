@@ -57,8 +57,7 @@ void drawGlyph(Machine& m, std::uint8_t code) {
     const int top = (d.cursorRow - 1) * kCellPixels;
     for (int y = 0; y < kCellPixels; ++y) d.graphics.row(top + y)[d.cursorColumn - 1] = glyph[y];
   } else {
-    d.cell(d.cursorRow, d.cursorColumn) =
-        TextCell{code, static_cast<std::uint8_t>(m.textColour)};
+    d.cell(d.cursorRow, d.cursorColumn) = TextCell{code, static_cast<std::uint8_t>(m.textColour)};
   }
 }
 

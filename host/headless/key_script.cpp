@@ -18,8 +18,10 @@ const std::map<std::string, KeyString, std::less<>>& namedKeys() {
         {"RIGHT", extendedKey(key::RightScanCode)},
         {"ENTER", KeyString(1, key::Enter)},
         {"BS", KeyString(1, key::Backspace)},
-        {"ESC", KeyString(1, '\x1b')},   {"TAB", KeyString(1, '\t')},
-        {"BREAK", KeyString(1, '\x03')}, {"LT", KeyString(1, '<')},
+        {"ESC", KeyString(1, '\x1b')},
+        {"TAB", KeyString(1, '\t')},
+        {"BREAK", KeyString(1, '\x03')},
+        {"LT", KeyString(1, '<')},
     };
     for (int f = 1; f <= 10; ++f) {
       std::string name = "F";

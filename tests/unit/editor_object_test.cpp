@@ -103,9 +103,9 @@ TEST(EditorObject, AFreshEditorKeepsNothingOfAnEarlierRun) {
   TestEditor<ScriptedHost> again;
   runEditorOn(again, stampAProcess());
 
-  EXPECT_EQ(testing::describeDifference(first.machine.display.graphics,
-                                        again.machine.display.graphics),
-            "identical");
+  EXPECT_EQ(
+      testing::describeDifference(first.machine.display.graphics, again.machine.display.graphics),
+      "identical");
   EXPECT_EQ(again.editor.state.cursor, first.editor.state.cursor);
   EXPECT_EQ(again.editor.state.gridMode, first.editor.state.gridMode);
   EXPECT_EQ(again.host.events, first.host.events);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/dispatch.h"
 #include "editor/call_sites.h"
+#include "editor/dispatch.h"
 #include "editor/editor.h"
 #include "editor/error_reporting.h"
 #include "editor/placement_grid.h"
@@ -192,7 +192,10 @@ const FailingCall kFailingCalls[] = {
     // The selection fails on the very stamp that lifts the arrow.
     {"selection", [](Editor& e) { selectPaletteEntry(e, SymbolKind::DOC); },
      CallSite::CursorToggle},
-    {"symbol_stamp", [](Editor& e) { stampSelectedSymbol(e, Point{544, 4}); },
+    {"symbol_stamp",
+     [](Editor& e) {
+       stampSelectedSymbol(e, Point{544, 4});
+     },
      CallSite::SymbolStamp},
 };
 

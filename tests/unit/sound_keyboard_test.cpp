@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/service_error.h"
 #include "platform/sound.h"
-#include "platform/machine.h"
 #include "support/test_host.h"
 
 namespace korvik {

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "platform/font.h"
+#include "platform/machine.h"
 #include "platform/screen_services.h"
 #include "platform/service_error.h"
 #include "support/screen_picture.h"
-#include "platform/machine.h"
 #include "support/test_host.h"
 
 namespace korvik {
