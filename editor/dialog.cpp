@@ -19,6 +19,8 @@ constexpr int kBoxRight = 488;
 constexpr int kBoxBottom = 104;
 constexpr int kPromptRow = 12;
 constexpr int kPromptColumn = 31;
+// The answer of the yes/no box follows a 14-character prompt.
+constexpr int kAnswerColumn = 46;
 
 // One store for every box: at most one box is open at a time. The 257 x 25
 // area needs 829 bytes of it.
@@ -89,6 +91,13 @@ void closeDialog(Editor& editor) {
   guarded::fillBox(editor, CallSite::DialogClear, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
                    Colour::Background);
   guarded::stampImage(editor, CallSite::DialogRestore, kBoxLeft, kBoxTop, editor.dialogSaveUnder);
+}
+
+bool askYesNo(Editor& editor, std::string_view prompt) {
+  openDialog(editor, prompt);
+  const std::string answer =
+      readEntryField(editor, kPromptRow, kAnswerColumn, 1, kFieldFillChar);
+  return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 
 void showNotice(Editor& editor, std::string_view text) {

@@ -21,6 +21,11 @@ KeyString waitForKey(Editor& editor);
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar);
 void closeDialog(Editor& editor);
 
+// The yes/no box: the prompt and a one-character answer. True only for a
+// typed Y (either case); Enter alone or anything else is no. The box stays
+// open for the caller to close (or to draw over).
+bool askYesNo(Editor& editor, std::string_view prompt);
+
 // A box that only tells: opened with the text, closed again after any key.
 void showNotice(Editor& editor, std::string_view text);
 

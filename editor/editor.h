@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "platform/service_error.h"
 #include "platform/stamp_image.h"
@@ -24,6 +25,8 @@ struct Editor {
   StampImage dialogSaveUnder;
   // The whole screen while the file listing covers it.
   StampImage listingSaveUnder;
+  // The drawing as it was last saved or loaded.
+  SavedDrawing saved;
 
   // Gets every failure of a guarded service call once it is set (runEditor
   // sets it before the first such call); while it is unset, the failure goes

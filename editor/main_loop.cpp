@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "editor/error_reporting.h"
 #include "editor/guarded_services.h"
+#include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/title_screen.h"
 #include "editor/work_screen.h"
@@ -107,11 +108,16 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
   }
   // Enter is recognised on the first character alone, so an extended key
   // never acts. The arrow stays on the screen through the action.
-  if (key.front() == key::Enter) dispatchPointer(editor, editor.state.cursor);
+  if (key.front() == key::Enter) {
+    dispatchPointer(editor, editor.state.cursor);
+    updatePictureStatus(editor);
+  }
 }
 
 [[noreturn]] void runMainLoop(Editor& editor) {
   drawCursor(editor);
+  // The empty drawing area counts as saved: closing now loses nothing.
+  rememberDrawingAsSaved(editor, editor.saved.fileName);
   for (;;) handleMainLoopKey(editor, waitForKey(editor));
 }
 

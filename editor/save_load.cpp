@@ -1,5 +1,6 @@
 #include "editor/save_load.h"
 
+#include <optional>
 #include <string>
 
 #include "editor/dialog.h"
@@ -7,7 +8,9 @@
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
+#include "editor/saved_drawing.h"
 #include "platform/disk_services.h"
+#include "platform/file_name.h"
 
 namespace korvik {
 
@@ -30,6 +33,16 @@ bool anythingTyped(const std::string& fileName) {
   return fileName.size() > kExtension.size();
 }
 
+// Writing over a file asks first, unless it is the picture this drawing was
+// last saved to or loaded from: saving one's work again stays one prompt.
+bool mayReplace(Editor& editor, const std::string& fileName) {
+  if (sameFileName(fileName, editor.saved.fileName)) return true;
+  if (!pictureFileExists(editor.machine, fileName)) return true;
+  const bool yes = askYesNo(editor, "REPLACE FILE ?");
+  closeDialog(editor);
+  return yes;
+}
+
 }  // namespace
 
 void saveDrawing(Editor& editor) {
@@ -38,27 +51,43 @@ void saveDrawing(Editor& editor) {
   toggleCursorAtPointer(editor);
   const std::string fileName = askFileName(editor);
   closeDialog(editor);
+  const bool write = anythingTyped(fileName) && mayReplace(editor, fileName);
   guarded::fillBox(editor, CallSite::SaveStripBlank, 0, 0, 80, 199, Colour::Background);
-  if (anythingTyped(fileName)) {
-    attempt(editor, CallSite::SaveTransfer, [&] { saveScreenImage(editor.machine, fileName); });
+  bool saved = false;
+  if (write) {
+    attempt(editor, CallSite::SaveTransfer, [&] {
+      saveScreenImage(editor.machine, fileName);
+      saved = true;
+    });
   }
   // The palette and menu come back in their fresh form: no cell marked.
   drawWorkScreen(editor);
   toggleCursorAtPointer(editor);
+  if (saved) rememberDrawingAsSaved(editor, fileName);
 }
 
 void loadDrawing(Editor& editor) {
   toggleCursorAtPointer(editor);
   const std::string fileName = askFileName(editor);
-  // The whole screen goes, box and grid lines included; the overlay is off
-  // from here on, whatever the file brings.
-  guarded::clearScreen(editor, CallSite::LoadClear);
-  editor.state.gridMode = false;
+  // The box goes first: the file is read and checked whole before anything
+  // else on the screen changes, so a failure is reported over the drawing
+  // and leaves it as it was.
+  closeDialog(editor);
+  std::optional<CheckedPicture> picture;
   if (anythingTyped(fileName)) {
-    attempt(editor, CallSite::LoadTransfer, [&] { loadScreenImage(editor.machine, fileName); });
+    attempt(editor, CallSite::LoadTransfer,
+            [&] { picture = readScreenImage(editor.machine, fileName); });
   }
-  drawWorkScreen(editor);
+  if (picture) {
+    // The whole screen goes, grid lines included; the overlay is off from
+    // here on, whatever the file brings.
+    guarded::clearScreen(editor, CallSite::LoadClear);
+    editor.state.gridMode = false;
+    placeScreenImage(editor.machine, *picture);
+    drawWorkScreen(editor);
+  }
   toggleCursorAtPointer(editor);
+  if (picture) rememberDrawingAsSaved(editor, fileName);
 }
 
 }  // namespace korvik

@@ -14,20 +14,12 @@ namespace korvik {
 
 namespace {
 
-constexpr int kAnswerRow = 12;
-constexpr int kAnswerColumn = 46;
-
-// Only a typed Y (either case) means yes; Enter alone or anything else is no.
-bool askAreYouSure(Editor& editor) {
-  openDialog(editor, "ARE YOU SURE ?");
-  const std::string answer = readEntryField(editor, kAnswerRow, kAnswerColumn, 1, kFieldFillChar);
-  return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
-}
+constexpr std::string_view kAreYouSure = "ARE YOU SURE ?";
 
 }  // namespace
 
 void clearDrawing(Editor& editor) {
-  if (!askAreYouSure(editor)) {
+  if (!askYesNo(editor, kAreYouSure)) {
     closeDialog(editor);
     return;
   }
@@ -45,7 +37,7 @@ void clearDrawing(Editor& editor) {
 }
 
 void quitProgram(Editor& editor) {
-  if (askAreYouSure(editor)) {
+  if (askYesNo(editor, kAreYouSure)) {
     guarded::setTextMode80(editor, CallSite::QuitMode);
     endProgram(editor.machine);
   }

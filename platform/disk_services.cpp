@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/picture_file.h"
@@ -15,12 +16,19 @@
 namespace korvik {
 namespace {
 
-// Puts the bytes on the screen from byte 0. A file cut short still places what
-// it holds before the error.
-void placePicture(Machine& machine, const std::vector<std::uint8_t>& bytes) {
-  const PictureReadResult result = readPictureFile(bytes, machine.display.graphics.buffer);
-  if (result.bytesPlaced > 0) machine.touchDisplay();
-  switch (result.outcome) {
+// Nothing past the first 129 records can reach the screen.
+std::optional<std::vector<std::uint8_t>> readPicture(Machine& machine,
+                                                     const std::filesystem::path& from,
+                                                     std::string_view fileName) {
+  return reportingFailures(
+      machine, [&] { return machine.pictures.read(from, fileName, kPictureFileBytes); });
+}
+
+// The bytes of a picture file once the whole of it has been found sound; the
+// screen has not been touched.
+CheckedPicture checkedPicture(Machine& machine, std::vector<std::uint8_t> bytes) {
+  PictureBuffer scratch{};
+  switch (readPictureFile(bytes, scratch).outcome) {
     case PictureReadOutcome::NotAPicture:
       raiseServiceError(machine, error::NotAPictureFile);
     case PictureReadOutcome::CutShort:
@@ -28,14 +36,7 @@ void placePicture(Machine& machine, const std::vector<std::uint8_t>& bytes) {
     case PictureReadOutcome::Ok:
       break;
   }
-}
-
-// Nothing past the first 129 records can reach the screen.
-std::optional<std::vector<std::uint8_t>> readPicture(Machine& machine,
-                                                     const std::filesystem::path& from,
-                                                     std::string_view fileName) {
-  return reportingFailures(
-      machine, [&] { return machine.pictures.read(from, fileName, kPictureFileBytes); });
+  return CheckedPicture{std::move(bytes)};
 }
 
 }  // namespace
@@ -46,11 +47,20 @@ void saveScreenImage(Machine& machine, std::string_view fileName) {
   reportingFailures(machine, [&] { machine.pictures.write(fileName, bytes); });
 }
 
-void loadScreenImage(Machine& machine, std::string_view fileName) {
+CheckedPicture readScreenImage(Machine& machine, std::string_view fileName) {
   machine.host.trace("load " + cp437ToUtf8(fileName));
-  const auto bytes = readPicture(machine, machine.pictures.directory, fileName);
+  auto bytes = readPicture(machine, machine.pictures.directory, fileName);
   if (!bytes) raiseServiceError(machine, error::FileNotFound);
-  placePicture(machine, *bytes);
+  return checkedPicture(machine, std::move(*bytes));
+}
+
+void placeScreenImage(Machine& machine, const CheckedPicture& picture) {
+  readPictureFile(picture.bytes, machine.display.graphics.buffer);
+  machine.touchDisplay();
+}
+
+void loadScreenImage(Machine& machine, std::string_view fileName) {
+  placeScreenImage(machine, readScreenImage(machine, fileName));
 }
 
 void loadProgramPicture(Machine& machine, std::string_view fileName) {
@@ -59,7 +69,11 @@ void loadProgramPicture(Machine& machine, std::string_view fileName) {
   const std::filesystem::path& programDirectory = machine.pictures.programDirectory;
   if (!bytes && !programDirectory.empty()) bytes = readPicture(machine, programDirectory, fileName);
   if (!bytes) raiseServiceError(machine, error::FileNotFound);
-  placePicture(machine, *bytes);
+  placeScreenImage(machine, checkedPicture(machine, std::move(*bytes)));
+}
+
+bool pictureFileExists(Machine& machine, std::string_view fileName) {
+  return machine.pictures.exists(fileName);
 }
 
 void listFiles(Machine& machine, std::string_view pattern) {

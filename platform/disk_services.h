@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace korvik {
 
@@ -12,8 +14,21 @@ struct Machine;
 
 // Writes the whole screen buffer as a picture file, complete or not at all.
 void saveScreenImage(Machine& machine, std::string_view fileName);
-// Reads a picture file into the screen buffer from byte 0.
+// A picture file read and checked whole, ready to be placed on the screen.
+struct CheckedPicture {
+  std::vector<std::uint8_t> bytes;
+};
+// Reads the named picture file and checks all of it; raises what the load
+// raises (53, 54, 62, the name and disk errors) without touching the screen.
+CheckedPicture readScreenImage(Machine& machine, std::string_view fileName);
+// Puts a checked picture into the screen buffer from byte 0.
+void placeScreenImage(Machine& machine, const CheckedPicture& picture);
+// Both: reads a picture file into the screen buffer from byte 0; a file that
+// fails leaves the screen as it was.
 void loadScreenImage(Machine& machine, std::string_view fileName);
+// Whether a file of that name is there, by the rules that loading and saving
+// match names with; false for anything that is not a file name.
+bool pictureFileExists(Machine& machine, std::string_view fileName);
 // Prints the names that match the pattern at the text position, six to a row.
 void listFiles(Machine& machine, std::string_view pattern);
 

@@ -133,4 +133,11 @@ int fileNameErrorNumber(FileNameKind kind) {
   return error::BadFileName;
 }
 
+bool sameFileName(std::string_view cp437A, std::string_view cp437B) {
+  const FileName a = parseFileName(cp437A);
+  const FileName b = parseFileName(cp437B);
+  return a.kind == FileNameKind::File && b.kind == FileNameKind::File &&
+         equalsIgnoringCase(hostFileName(a), hostFileName(b));
+}
+
 }  // namespace korvik

@@ -50,6 +50,9 @@ FileName parseFileName(std::string_view cp437Name, Wildcards wildcards = Wildcar
 // 437 characters, "NAME.EXT", or "NAME" when there is no extension.
 std::string hostFileName(const FileName& name);
 
+// Whether two typed names are one file: both file names whose host names
+// differ at most in the case of their letters.
+bool sameFileName(std::string_view cp437A, std::string_view cp437B);
 // The error number for a name that is not a file: 52, 64 or 68; 0 for a file.
 int fileNameErrorNumber(FileNameKind kind);
 

@@ -57,6 +57,11 @@ class Host {
   // the terminal the program was started from.
   virtual void writeConsole(std::string_view /*cp437Text*/) {}
 
+  // The picture the program has open: its file name as the user typed it
+  // (UTF-8; empty before the first SAVE or LOAD), and whether the drawing has
+  // changed since it was last saved or loaded. A host may show both and ask
+  // before a close would lose the changes.
+  virtual void pictureStatus(std::string_view /*name*/, bool /*unsaved*/) {}
   // One platform event for the trace ("mode graphics", "save NAME", ...).
   virtual void trace(std::string_view /*event*/) {}
 

@@ -93,6 +93,18 @@ std::optional<std::vector<std::uint8_t>> PictureStore::read(const fs::path& from
   return host_files::readUpTo(file.get(), limit, faults);
 }
 
+bool PictureStore::exists(std::string_view cp437Name) {
+  const FileName name = parseFileName(cp437Name);
+  if (name.kind != FileNameKind::File) return false;
+  try {
+    const std::optional<std::string> stored = findEntry(directory, hostFileName(name), faults);
+    return stored && isRegularFile(directory / *stored);
+  } catch (const ServiceError&) {
+    // The save that follows meets the same failure and reports it.
+    return false;
+  }
+}
+
 std::vector<std::string> PictureStore::list(std::string_view pattern) {
   // No pattern lists every file, as "*.*" would.
   const FileName wanted = parseFileName(pattern.empty() ? "*.*" : pattern, Wildcards::Allowed);

@@ -34,6 +34,9 @@ class PictureStore {
   std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& from,
                                                 std::string_view cp437Name, std::size_t limit);
 
+  // Whether a regular file of that name is in the directory; false for a name
+  // that is no file name or a directory that cannot be read.
+  bool exists(std::string_view cp437Name);
   // The listing entries ("NAME    .PIC") of the files that match the pattern,
   // in listing order. Error 53 when none does.
   std::vector<std::string> list(std::string_view pattern);

@@ -1,0 +1,67 @@
+#include "editor/saved_drawing.h"
+
+#include <cstring>
+
+#include "editor/editor.h"
+#include "platform/machine.h"
+#include "platform/picture_status.h"
+#include "platform/stamp_image.h"
+
+namespace korvik {
+
+namespace {
+
+// Byte 10 of a row holds x 80 (the strip's right edge) and x 81 to 87.
+constexpr int kFirstAreaByte = 10;
+constexpr std::uint8_t kFirstAreaByteMask = 0x7F;
+
+// The screen with the arrow taken off: it is no part of the drawing.
+GraphicsScreen drawingWithoutArrow(const Editor& editor) {
+  GraphicsScreen screen = editor.machine.display.graphics;
+  const StampImage& arrow = editor.stamps.cursorImage;
+  if (arrow.width > 0) {
+    try {
+      stampImage(screen, editor.state.cursor.x, editor.state.cursor.y, arrow);
+    } catch (const ServiceError&) {
+      // The arrow always fits the screen; a copy that cannot take it off still
+      // compares, at worst as changed.
+    }
+  }
+  return screen;
+}
+
+bool sameDrawingArea(const GraphicsScreen& a, const GraphicsScreen& b) {
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint8_t* rowA = a.row(y);
+    const std::uint8_t* rowB = b.row(y);
+    if (((rowA[kFirstAreaByte] ^ rowB[kFirstAreaByte]) & kFirstAreaByteMask) != 0) return false;
+    if (std::memcmp(rowA + kFirstAreaByte + 1, rowB + kFirstAreaByte + 1,
+                    kRowBytes - kFirstAreaByte - 1) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void rememberDrawingAsSaved(Editor& editor, std::string_view fileName) {
+  SavedDrawing& saved = editor.saved;
+  saved.screen = drawingWithoutArrow(editor);
+  if (saved.fileName != fileName) {
+    saved.fileName = std::string(fileName);
+    saved.hostTold = false;
+  }
+  updatePictureStatus(editor);
+}
+
+void updatePictureStatus(Editor& editor) {
+  SavedDrawing& saved = editor.saved;
+  const bool unsaved = !sameDrawingArea(saved.screen, drawingWithoutArrow(editor));
+  if (saved.hostTold && unsaved == saved.unsaved) return;
+  saved.unsaved = unsaved;
+  saved.hostTold = true;
+  showPictureStatus(editor.machine, saved.fileName, unsaved);
+}
+
+}  // namespace korvik
