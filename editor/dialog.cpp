@@ -95,8 +95,7 @@ void closeDialog(Editor& editor) {
 
 bool askYesNo(Editor& editor, std::string_view prompt) {
   openDialog(editor, prompt);
-  const std::string answer =
-      readEntryField(editor, kPromptRow, kAnswerColumn, 1, kFieldFillChar);
+  const std::string answer = readEntryField(editor, kPromptRow, kAnswerColumn, 1, kFieldFillChar);
   return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 

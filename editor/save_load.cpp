@@ -6,9 +6,9 @@
 #include "editor/dialog.h"
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
+#include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
-#include "editor/saved_drawing.h"
 #include "platform/disk_services.h"
 #include "platform/file_name.h"
 

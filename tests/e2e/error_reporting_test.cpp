@@ -44,13 +44,22 @@ std::vector<std::uint8_t> cutShortPicture() {
 
 class LoadFailureReported : public ::testing::TestWithParam<LoadFailure> {};
 
-TEST_P(LoadFailureReported, InTheBoxThenTheStripComesBack) {
+// A drawing worth keeping: a PROC under the place of the box, the grid, the
+// PROC cell marked in the palette.
+Script drawingBeforeLoad() {
+  Script script;
+  script.enterAt(kProcCell).enterAt(320, 84).enterAt(kGridWord);
+  return script;
+}
+
+TEST_P(LoadFailureReported, OverTheDrawingWhichComesBackWhole) {
   const LoadFailure& c = GetParam();
   TemporaryDirectory directory;
   if (c.fileThere)
     testing::writeFileBytes(directory.path() / (std::string(c.typed) + ".PIC"), c.content);
   const RunOptions options{.directory = directory.path()};
-  Script script;
+  Script script = drawingBeforeLoad();
+  const KorvikRun before = runKorvik(script.branch().to(kLoadWord).keys(), options);
   script.enterAt(kLoadWord).type(c.typed).type("<ENTER>");
 
   const KorvikRun report = runKorvik(script.keys(), options);
@@ -59,19 +68,20 @@ TEST_P(LoadFailureReported, InTheBoxThenTheStripComesBack) {
   const ScreenPicture box(report.dump);
   const std::string message = c.message;
   EXPECT_EQ(box.textAt(12, 31, static_cast<int>(message.size())), message);
-  // The screen was cleared for the load: no palette under the report.
-  EXPECT_EQ(box.countSet(0, 4, 80, 79), 0);
+  // The FILE NAME box is gone; the palette and the drawing are still there.
+  EXPECT_TRUE(sameArea(box, ScreenPicture(before.dump), 0, 0, 80, 79));
+  EXPECT_TRUE(sameArea(box, ScreenPicture(before.dump), 81, 110, 639, 199));
 
-  // After a key the load goes on with the redraw of the palette and menu,
-  // and the editor with the next command.
-  script.type("<ENTER>").enterAt(kProcCell).enterAt(440, 132);
-  const KorvikRun after = runKorvik(script.keys(), options);
+  // After a key the screen is exactly as it was before LOAD was chosen, and
+  // the editor goes on with the next command.
+  script.type("<ENTER>");
+  const KorvikRun after = runKorvik(script.branch().to(kLoadWord).keys(), options);
   ASSERT_EQ(after.status, 0) << after.stderrText;
-  const ScreenPicture screen(after.dump);
-  EXPECT_EQ(screen.textAt(15, 3, 4), "SAVE");
-  EXPECT_EQ(screen.textAt(24, 3, 4), "QUIT");
-  EXPECT_EQ(screen.countSet(240, 88, 480, 95), 0);     // the message is gone
-  EXPECT_EQ(screen.countSet(432, 124, 528, 124), 97);  // a PROC placed at (432, 124)
+  EXPECT_EQ(testing::describeDifference(ScreenPicture(before.dump).screen(),
+                                        ScreenPicture(after.dump).screen()),
+            "identical");
+  const KorvikRun next = runKorvik(script.enterAt(440, 132).keys(), options);
+  EXPECT_EQ(ScreenPicture(next.dump).countSet(432, 124, 528, 124), 97);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,23 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
             "not_a_picture", "JUNK", {'h', 'e', 'l', 'l', 'o'}, true, 54, "NOT A PICTURE FILE"},
         LoadFailure{"empty_file", "EMPTY", {}, true, 54, "NOT A PICTURE FILE"},
         LoadFailure{"cut_short", "CUT", cutShortPicture(), true, 62, "PICTURE FILE CUT SHORT"},
+        LoadFailure{"escape_typed", "<ESC>", {}, false, 52, "BAD FILE NAME"},
         LoadFailure{"device_name", "LPT1:X", {}, false, 64, "BAD FILE NAME"},
         LoadFailure{"serial_port", "COM1:X", {}, false, 68, "DEVICE UNAVAILABLE"}),
     [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
-
-TEST(ErrorReporting, CutShortPictureKeepsWhatWasRead) {
-  TemporaryDirectory directory;
-  testing::writeFileBytes(directory.path() / "CUT.PIC", cutShortPicture());
-  const KorvikRun run =
-      runKorvik(Script().enterAt(kLoadWord).type("CUT<ENTER><ENTER>").to(kParking).keys(),
-                RunOptions{.directory = directory.path()});
-  ASSERT_EQ(run.status, 0) << run.stderrText;
-  const ScreenPicture screen(run.dump);
-  // Bytes 0-79 are pixel row 0, bytes 80-99 the first 160 pixels of row 2.
-  EXPECT_EQ(screen.countSet(81, 0, 639, 0), 559);
-  EXPECT_EQ(screen.countSet(81, 2, 639, 2), 159 - 80);
-  EXPECT_EQ(screen.countSet(81, 1, 639, 1), 0);
-}
 
 TEST(ErrorReporting, NameWithTwoDotsIsReportedAndNothingIsWritten) {
   TemporaryDirectory directory;

@@ -197,14 +197,30 @@ TEST_F(DiskServicesTest, LoadOfANonPictureLeavesTheScreenAlone) {
   EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](auto b) { return b == 0x81; }));
 }
 
-TEST_F(DiskServicesTest, LoadOfACutShortFileKeepsWhatWasRead) {
-  // 7 + 1000 bytes: 8 records, 1017 data bytes of which 17 are padding zeros.
+TEST_F(DiskServicesTest, LoadOfAFileThatFailsLeavesTheScreenAsItWas) {
+  // 7 + 1000 bytes: cut short; five bytes: no picture at all.
   writeBytes(dir_ / "CUT.PIC", handMadePicture(1000));
-  screen().fill(0x81);
+  writeBytes(dir_ / "JUNK.PIC", Bytes{'h', 'e', 'l', 'l', 'o'});
+  fillScreenWithPattern();
+  const auto before = screen();
   EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "CUT.PIC"); }), 62);
-  for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(screen()[i], screenByte(i)) << i;
-  for (std::size_t i = 1000; i < 1017; ++i) ASSERT_EQ(screen()[i], 0) << i;
-  for (std::size_t i = 1017; i < 16384; ++i) ASSERT_EQ(screen()[i], 0x81) << i;
+  EXPECT_EQ(screen(), before);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "JUNK.PIC"); }), 54);
+  EXPECT_EQ(screen(), before);
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "NONE.PIC"); }), 53);
+  EXPECT_EQ(screen(), before);
+}
+
+TEST_F(DiskServicesTest, ExistsFollowsTheNameRulesOfLoading) {
+  writeBytes(dir_ / "TEA.PIC", handMadePicture(16384));
+  fs::create_directory(dir_ / "DIR.PIC");
+  EXPECT_TRUE(pictureFileExists(machine(), "TEA.PIC"));
+  EXPECT_TRUE(pictureFileExists(machine(), "tea.pic"));
+  EXPECT_TRUE(pictureFileExists(machine(), "A:Tea.PIC"));
+  EXPECT_FALSE(pictureFileExists(machine(), "MILK.PIC"));
+  EXPECT_FALSE(pictureFileExists(machine(), "DIR.PIC"));
+  EXPECT_FALSE(pictureFileExists(machine(), "LPT1:X.PIC"));
+  EXPECT_FALSE(pictureFileExists(machine(), "A.B.PIC"));
 }
 
 struct RefusedName {

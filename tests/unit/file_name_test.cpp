@@ -91,3 +91,30 @@ TEST(FileNameTest, PatternsMayHoldWildcards) {
 
 }  // namespace
 }  // namespace korvik
+
+namespace korvik {
+namespace {
+
+struct SameFileCase {
+  const char* a;
+  const char* b;
+  bool same;
+};
+
+TEST(FileNameTest, SameFileNameComparesAsTheDisksDid) {
+  const SameFileCase cases[] = {
+      {"TEA.PIC", "TEA.PIC", true},
+      {"tea.pic", "TEA.PIC", true},
+      {"A:TEA.PIC", "TEA.PIC", true},  // every drive is the current directory
+      {"TEA.PIC", "TEAS.PIC", false},
+      {"TEA.PIC", "", false},
+      {"", "", false},  // no name is no file
+      {"LPT1:X.PIC", "LPT1:X.PIC", false},
+  };
+  for (const SameFileCase& c : cases) {
+    EXPECT_EQ(sameFileName(c.a, c.b), c.same) << c.a << " / " << c.b;
+  }
+}
+
+}  // namespace
+}  // namespace korvik
