@@ -1,16 +1,23 @@
 #include "host/window/window_host.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <thread>
 
+#include "host/window/close_question.h"
 #include "host/window/console_io.h"
 #include "host/window/frame_layout.h"
 #include "host/window/key_mapping.h"
+#include "host/window/recovery_file.h"
 #include "host/window/screenshot.h"
 #include "host/window/x11_wakeups.h"
 
@@ -20,7 +27,36 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kTitle = "KORVIK";
-constexpr const char* kQuitQuestion = "Quit KORVIK? The drawing is not saved.";
+
+// SIGTERM and SIGHUP are taken by a thread of their own (sigwait), which
+// leaves the signal here and wakes the event wait with an SDL event.
+std::atomic<int> pendingSignal{0};
+std::atomic<Uint32> signalWakeEvent{0};
+
+sigset_t endingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
+
+void watchEndingSignals() {
+  const sigset_t set = endingSignals();
+  std::thread([set] {
+    for (;;) {
+      int signal = 0;
+      if (sigwait(&set, &signal) != 0) continue;
+      pendingSignal = signal;
+      const Uint32 type = signalWakeEvent;
+      if (type != 0) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+      }
+    }
+  }).detach();
+}
 
 bool environmentSet(const char* name) {
   const char* value = std::getenv(name);
@@ -43,6 +79,11 @@ WindowHost::WindowHost(const WindowOptions& options)
       tones_(options.mute ? TonePlayer::Output::Muted : TonePlayer::Output::Audible),
       frame_(kFramePixels, 0) {
   openWindow();
+  if (window_ == nullptr) {
+    // On the terminal a kill ends the program as it ends any other.
+    const sigset_t signals = endingSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+  }
 }
 
 WindowHost::~WindowHost() {
@@ -73,6 +114,11 @@ void WindowHost::openWindow() {
   // Before SDL opens the display, so that SDL keeps this handler as the one
   // to go back to when it closes the display again.
   if (environmentSet("DISPLAY")) tolerateLateWakeups();
+  // Every thread SDL starts from here on leaves SIGTERM and SIGHUP to the
+  // one thread that waits for them; without a window they end the process
+  // as usual again.
+  const sigset_t signals = endingSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   sdlUsed_ = true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     noDisplayReason_ = std::string("no display can be opened: ") + SDL_GetError();
@@ -116,6 +162,11 @@ void WindowHost::openWindow() {
   softwareRenderer_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StartTextInput();
+  if (signalWakeEvent == 0) {
+    const Uint32 type = SDL_RegisterEvents(1);
+    if (type != static_cast<Uint32>(-1)) signalWakeEvent = type;
+    watchEndingSignals();
+  }
 }
 
 void WindowHost::closeWindow() {
@@ -181,22 +232,25 @@ KeyString WindowHost::pollKey(const Display& display) {
   }
 
   drainEvents();
-  answerCloseRequest(display);
-  if (!keys_.empty()) return takeKey();
+  endOnSignal(display);
+  answerCloseRequest();
+  if (!questionUp_ && !keys_.empty()) return takeKey();
 
   presentIfNeeded(display);
-  if (versionAtEmptyPoll_ != display.version) {
+  if (!questionUp_ && versionAtEmptyPoll_ != display.version) {
     // The screen keeps changing (the cycling title): one pass per frame.
     versionAtEmptyPoll_ = display.version;
     const double now = clockSeconds();
     nextFrameAt_ = std::max(nextFrameAt_ + kFrameSeconds, now);
     waitForEvents(display, Wait::UntilTime, nextFrameAt_);
   } else {
-    // Nothing changed since the last empty answer: sleep until a key comes.
+    // Nothing changed since the last empty answer, or the close question is
+    // up: sleep until a key comes.
     waitForEvents(display, Wait::UntilInput, kForever);
   }
-  answerCloseRequest(display);
-  return keys_.empty() ? KeyString{} : takeKey();
+  endOnSignal(display);
+  answerCloseRequest();
+  return questionUp_ || keys_.empty() ? KeyString{} : takeKey();
 }
 
 KeyString WindowHost::takeKey() {
@@ -210,8 +264,12 @@ void WindowHost::drainEvents() {
   while (SDL_PollEvent(&event)) handleEvent(event);
 }
 
+bool WindowHost::waitIsOver() const {
+  return closeRequested_ || pendingSignal != 0 || (!questionUp_ && !keys_.empty());
+}
+
 void WindowHost::waitForEvents(const Display& display, Wait wait, double until) {
-  while (keys_.empty() && !closeRequested_) {
+  while (!waitIsOver()) {
     const double now = clockSeconds();
     if (wait == Wait::UntilTime && now >= until) return;
     double deadline = until;
@@ -250,7 +308,13 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         textOfKeyTaken_ = false;
         break;
       }
-      for (KeyString& key : keyStringsForText(event.text.text)) keys_.push_back(std::move(key));
+      for (KeyString& key : keyStringsForText(event.text.text)) {
+        if (questionUp_) {
+          answerQuestion(key);
+        } else {
+          keys_.push_back(std::move(key));
+        }
+      }
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -302,55 +366,81 @@ void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
       break;
   }
   if (auto keyString = keyStringForKey(code, modifiers)) {
-    keys_.push_back(std::move(*keyString));
+    if (questionUp_) {
+      answerQuestion(*keyString);
+    } else {
+      keys_.push_back(std::move(*keyString));
+    }
     textOfKeyTaken_ = true;
   } else {
     textOfKeyTaken_ = false;
   }
 }
 
-bool WindowHost::confirmCloseWithoutBox() {
-  // Without the question the drawing must not go at the first close: the
-  // user is told, and a second close soon after ends the program.
-  constexpr double kSecondCloseWithin = 5.0;
-  const double now = clockSeconds();
-  if (unansweredCloseAt_ >= 0 && now - unansweredCloseAt_ <= kSecondCloseWithin) return true;
-  unansweredCloseAt_ = now;
-  std::fprintf(stderr,
-               "korvik: cannot ask before closing (%s); the drawing is not saved: close the "
-               "window again to quit, or use QUIT\n",
-               SDL_GetError());
-  return false;
-}
-
-void WindowHost::answerCloseRequest(const Display& display) {
+void WindowHost::answerCloseRequest() {
   if (!closeRequested_) return;
   closeRequested_ = false;
-  if (display.mode == DisplayMode::Graphics) {
-    enum Choice { kCancel = 0, kQuit = 1 };
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kQuit, "Quit"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 window_,
-                                 kTitle,
-                                 kQuitQuestion,
-                                 2,
-                                 buttons,
-                                 nullptr};
-    int choice = kCancel;
-    if (SDL_ShowMessageBox(&box, &choice) == 0) {
-      if (choice != kQuit) {
-        redrawNeeded_ = true;
-        return;
-      }
-    } else if (!confirmCloseWithoutBox()) {
-      redrawNeeded_ = true;
-      return;
+  if (!unsaved_) end(ExitStatus::Success);
+  // A second close while the question is up asks nothing more.
+  setQuestionUp(true);
+}
+
+void WindowHost::answerQuestion(const KeyString& key) {
+  switch (closeAnswerFor(key)) {
+    case CloseAnswer::Quit:
+      end(ExitStatus::Success);
+    case CloseAnswer::Stay:
+      setQuestionUp(false);
+      break;
+    case CloseAnswer::None:
+      break;
+  }
+}
+
+void WindowHost::setQuestionUp(bool up) {
+  if (questionUp_ == up) return;
+  questionUp_ = up;
+  // The frame is drawn afresh, with the question over it or without.
+  presentedVersion_.reset();
+  redrawNeeded_ = true;
+}
+
+void WindowHost::endOnSignal(const Display& display) {
+  const int signal = pendingSignal.exchange(0);
+  if (signal == 0) return;
+  if (unsaved_ && display.mode == DisplayMode::Graphics) {
+    std::string problem;
+    const auto directory = recoveryDirectory();
+    if (!directory) problem = "neither XDG_STATE_HOME nor HOME is set";
+    const auto written = directory ? writeRecoveryPicture(*directory, display.graphics.buffer,
+                                                          std::time(nullptr), problem)
+                                   : std::nullopt;
+    if (written) {
+      std::fprintf(stderr, "korvik: ended with unsaved changes; the drawing is in %s\n",
+                   written->c_str());
+    } else {
+      std::fprintf(stderr, "korvik: ended with unsaved changes, which could not be kept: %s\n",
+                   problem.c_str());
     }
   }
-  end(ExitStatus::Success);
+  endingSignal_ = signal;
+  end(ExitStatus::Failure);
+}
+
+void WindowHost::pictureStatus(std::string_view name, bool unsaved) {
+  pictureName_ = std::string(name);
+  unsaved_ = unsaved;
+  updateTitle();
+}
+
+void WindowHost::updateTitle() {
+  if (window_ == nullptr) return;
+  // Plain ASCII around the name: SDL cannot hand other characters to X
+  // while the C library's locale is the default one.
+  std::string title = kTitle;
+  if (!pictureName_.empty()) title += " - " + pictureName_;
+  if (unsaved_) title += " *";
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void WindowHost::presentIfNeeded(const Display& display) {
@@ -364,6 +454,7 @@ void WindowHost::presentIfNeeded(const Display& display) {
                             phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
   if (changed || blinkStepped) {
     renderFrame(display, phase, frame_);
+    if (questionUp_) drawCloseQuestion(frame_);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * sizeof(std::uint32_t));
     presentedVersion_ = display.version;
     presentedPhase_ = phase;

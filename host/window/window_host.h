@@ -32,7 +32,12 @@ class WindowHost final : public Host {
   void stopTone() override;
   bool hasColourDisplay() override { return window_ != nullptr; }
   void writeConsole(std::string_view cp437Text) override;
+  void pictureStatus(std::string_view name, bool unsaved) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
+
+  // The signal (SIGTERM, SIGHUP) that ended the run, or 0: the runner ends the
+  // process with it once the host is gone.
+  int endingSignal() const { return endingSignal_; }
 
  private:
   enum class Wait { UntilInput, UntilTime };
@@ -52,10 +57,15 @@ class WindowHost final : public Host {
   // for input) the screen needs drawing again. Follows a presentIfNeeded of
   // the same display, which knows whether it blinks.
   void waitForEvents(const Display& display, Wait wait, double until);
-  void answerCloseRequest(const Display& display);
-  // A close request the question box could not be shown for: true on the
-  // second such request within a few seconds.
-  bool confirmCloseWithoutBox();
+  // Quits at once when nothing is unsaved; otherwise puts the question up.
+  void answerCloseRequest();
+  void answerQuestion(const KeyString& key);
+  void setQuestionUp(bool up);
+  // A SIGTERM or SIGHUP that came: an unsaved drawing is written to the
+  // recovery folder first, then the run ends.
+  void endOnSignal(const Display& display);
+  bool waitIsOver() const;
+  void updateTitle();
 
   void presentIfNeeded(const Display& display);
   void present();
@@ -91,8 +101,11 @@ class WindowHost final : public Host {
   // that the same press may bring is not typed a second time.
   bool textOfKeyTaken_ = false;
   bool closeRequested_ = false;
-  // When the question box could not be shown: the time of that close request.
-  double unansweredCloseAt_ = -1;
+  // The close question is drawn over the frame and takes the keys.
+  bool questionUp_ = false;
+  std::string pictureName_;
+  bool unsaved_ = false;
+  int endingSignal_ = 0;
 };
 
 }  // namespace korvik

@@ -1,5 +1,10 @@
 #include "host/window/window_runner.h"
 
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdlib>
+
 #include "host/window/window_host.h"
 #include "platform/machine.h"
 
@@ -18,15 +23,37 @@ std::optional<ScaleMode> parseScaleMode(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+// Ends the process by the signal that asked for it, as if the program had
+// not caught it, so whoever sent it sees it took effect.
+[[noreturn]] void endBySignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
+
+}  // namespace
+
 int runInWindow(const WindowOptions& options, const std::function<void(Machine&)>& program) {
-  WindowHost host(options);
-  Machine machine(host);
-  try {
-    program(machine);
-  } catch (const ProgramEnded& ended) {
-    return static_cast<int>(ended.status);
+  int status = static_cast<int>(ExitStatus::Success);
+  int signal = 0;
+  {
+    WindowHost host(options);
+    Machine machine(host);
+    try {
+      program(machine);
+    } catch (const ProgramEnded& ended) {
+      status = static_cast<int>(ended.status);
+    }
+    signal = host.endingSignal();
   }
-  return static_cast<int>(ExitStatus::Success);
+  if (signal != 0) endBySignal(signal);
+  return status;
 }
 
 }  // namespace korvik

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Closing the window under Xvfb: on the title screen the program ends at once;
-# on the graphics screen it asks first (Cancel keeps it running, Quit ends it).
+# Closing the window under Xvfb: with nothing unsaved the program ends at once
+# (on the title screen and on the work screen); with an unsaved drawing it asks
+# in the window itself, keeps answering the window manager while it asks, asks
+# only once however often the close comes, and N goes back to the drawing
+# exactly as it was, Y quits. The title carries the unsaved mark.
 # Arguments: the korvik binary, the build directory.
 set -euo pipefail
 
@@ -10,7 +13,7 @@ close_request="$build/tests/window_close_request"
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 skip_without_xvfb
-require_tools xdotool xwininfo
+require_tools xdotool xprop import compare
 [ -x "$korvik" ] || fail "$korvik is not built"
 [ -x "$close_request" ] || fail "$close_request is not built"
 
@@ -35,21 +38,14 @@ wait_for_end() {
   wait "$korvik_pid" || status=$?
 }
 
-# The question box: a second top-level window of the program with the same
-# title (xwininfo lists it; xdotool's search does not see SDL's box).
-question_window() {
-  xwininfo -root -children |
-    awk -v main="$(printf '0x%x' "$win")" '/"KORVIK"/ && $1 != main { print $1; exit }'
-}
-find_question() {
-  for _ in $(seq 100); do
-    question="$(question_window)"
-    [ -n "$question" ] && return 0
-    sleep 0.05
-  done
-  fail "no question came up: $1"
-}
-question_gone() { [ -z "$(question_window)" ]; }
+still_running() { kill -0 "$korvik_pid" 2>/dev/null || fail "korvik ended: $1"; }
+
+# How many pixels of the window differ between two shots of it.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# The title as desktops read it (UTF-8): the legacy name cannot hold every
+# character of it.
+window_title() { xprop -id "$win" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'; }
 
 # --- On the title screen: ends at once --------------------------------------------
 start_korvik
@@ -57,29 +53,77 @@ start_korvik
 wait_for_end "closing the window on the title screen"
 [ "$status" = 0 ] || fail "closing on the title screen ended with status $status"
 
-# --- On the graphics screen: asks ----------------------------------------------------
+# --- On the work screen, nothing drawn: ends at once -------------------------------
 start_korvik
 xdotool key space
 sleep 0.5
 "$close_request" "$win"
-find_question "closing the window on the graphics screen"
-xdotool windowfocus --sync "$question"
-xdotool key Escape
-sleep 0.5
-kill -0 "$korvik_pid" 2>/dev/null || fail "Cancel (Esc) ended the program"
-question_gone || fail "the question stayed up"
+wait_for_end "closing the window with nothing drawn"
+[ "$status" = 0 ] || fail "closing with nothing drawn ended with status $status"
 
-# Still drawing: the editor goes on taking keys.
-xdotool windowfocus --sync "$win"
-xdotool key Right
-sleep 0.3
-kill -0 "$korvik_pid" 2>/dev/null || fail "the editor ended after Cancel"
+# --- With a PROC stamped: asks in the window -----------------------------------------
+start_korvik
+xdotool key space
+sleep 0.5
+# From (64,84) into the PROC cell, select it, out to (248,100), stamp it.
+xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
+xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+sleep 0.5
+[ "$(window_title)" = "KORVIK *" ] || fail "the title is '$(window_title)', expected 'KORVIK *'"
+import -window "$win" "$work/before.png"
 
 "$close_request" "$win"
-find_question "closing the window a second time"
-xdotool windowfocus --sync "$question"
+sleep 0.3
+"$close_request" "$win"
+sleep 0.5
+still_running "closing twice with an unsaved drawing"
+import -window "$win" "$work/asking.png"
+asking="$(differing_pixels "$work/before.png" "$work/asking.png")"
+[ "$asking" -gt 1000 ] || fail "no question drawn in the window ($asking pixels changed)"
+# The window still answers: it takes keys that are no answer and stays as it is.
+xdotool key x Right
+sleep 0.3
+still_running "keys that are no answer"
+import -window "$win" "$work/asking2.png"
+[ "$(differing_pixels "$work/asking.png" "$work/asking2.png")" = 0 ] ||
+  fail "the question changed (asked twice, or the keys went to the editor)"
+
+xdotool key n
+sleep 0.5
+still_running "N in the question"
+import -window "$win" "$work/after.png"
+[ "$(differing_pixels "$work/before.png" "$work/after.png")" = 0 ] ||
+  fail "after N the drawing is not as it was"
+
+# The editor takes keys again: the arrow moves.
+xdotool key Right
+sleep 0.3
+import -window "$win" "$work/moved.png"
+[ "$(differing_pixels "$work/before.png" "$work/moved.png")" != 0 ] || fail "the arrow did not move"
+
+"$close_request" "$win"
+sleep 0.3
+still_running "the third close"
+xdotool key y
+wait_for_end "Y in the question"
+[ "$status" = 0 ] || fail "Y ended with status $status"
+
+# --- Saved: the title names the picture, and a close ends at once --------------------
+start_korvik
+xdotool key space
+sleep 0.5
+xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
+xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+# From (248,100) to the SAVE word at (16,116).
+xdotool key --delay 20 $(printf 'Left %.0s' $(seq 29)) Down Down Return
+sleep 0.3
+xdotool type --delay 20 TEA
 xdotool key Return
-wait_for_end "Quit (Enter) in the question"
-[ "$status" = 0 ] || fail "Quit ended with status $status"
+sleep 0.5
+[ -f "$work/TEA.PIC" ] || fail "SAVE wrote no TEA.PIC"
+[ "$(window_title)" = "KORVIK - TEA.PIC" ] || fail "the title after SAVE is '$(window_title)'"
+"$close_request" "$win"
+wait_for_end "closing the window right after SAVE"
+[ "$status" = 0 ] || fail "closing after SAVE ended with status $status"
 
 echo "PASS: closing the window"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A window ended from outside (SIGTERM, SIGHUP: a logout, a kill) with an
+# unsaved drawing writes the drawing to the recovery folder first, byte for
+# byte the screen the same keys give under the headless runner; with nothing
+# unsaved it writes nothing. Either way the process ends by the signal.
+# Arguments: the korvik binary, the build directory.
+set -euo pipefail
+
+korvik="$(cd "$(dirname "${1:?usage: window_recovery_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool cmp
+[ -x "$korvik" ] || fail "$korvik is not built"
+
+open_work_folder
+start_xvfb
+export XDG_STATE_HOME="$work/state"
+recovery="$XDG_STATE_HOME/korvik"
+
+# Waits up to 5 seconds for korvik to end; its status in `status`.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$korvik_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$korvik_pid" 2>/dev/null && fail "korvik did not end: $1"
+  status=0
+  wait "$korvik_pid" || status=$?
+}
+
+# --- An unsaved PROC, then SIGTERM ---------------------------------------------------
+start_window_program "$work/korvik.log" "$korvik" --mute
+korvik_pid=$program_pid
+sleep 0.3
+xdotool key space
+sleep 0.5
+xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
+xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+sleep 0.5
+kill -TERM "$korvik_pid"
+wait_for_end "SIGTERM with an unsaved drawing"
+[ "$status" = 143 ] || fail "SIGTERM ended with status $status, not by the signal (143)"
+written=("$recovery"/korvik-*.PIC)
+[ -f "${written[0]}" ] || fail "no picture in $recovery: $(cat "$work/korvik.log")"
+[ "${#written[@]}" = 1 ] || fail "more than one picture in $recovery"
+grep -q "the drawing is in ${written[0]}" "$work/korvik.log" ||
+  fail "the path is not on standard error: $(cat "$work/korvik.log")"
+
+# The same keys under the headless runner: its dump is the screen as a picture.
+{
+  echo " "
+  for _ in $(seq 9); do echo "<UP>"; done
+  for _ in $(seq 5); do echo "<LEFT>"; done
+  echo "<ENTER>"
+  for _ in $(seq 28); do echo "<RIGHT>"; done
+  for _ in $(seq 11); do echo "<DOWN>"; done
+  echo "<ENTER>"
+} >"$work/keys"
+"$korvik" --headless --keys "$work/keys" --dump "$work/screen.PIC"
+cmp "${written[0]}" "$work/screen.PIC" || fail "the recovered picture is not the screen"
+
+# --- Nothing unsaved, then SIGHUP -----------------------------------------------------
+rm -f "$recovery"/*.PIC
+start_window_program "$work/korvik2.log" "$korvik" --mute
+korvik_pid=$program_pid
+sleep 0.3
+xdotool key space
+sleep 0.5
+kill -HUP "$korvik_pid"
+wait_for_end "SIGHUP with nothing unsaved"
+[ "$status" = 129 ] || fail "SIGHUP ended with status $status, not by the signal (129)"
+[ -z "$(ls -A "$recovery" 2>/dev/null)" ] || fail "a picture was written with nothing unsaved"
+
+echo "PASS: ended from outside"
