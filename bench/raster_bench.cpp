@@ -40,21 +40,20 @@ void memsetScreen(GraphicsScreen& screen, int value) {
   benchmark::ClobberMemory();
 }
 
-// Seconds for one memset of the buffer: the best of several batches, so that a
-// stray interruption does not flatter every ratio.
+// Seconds for one memset of the buffer: the best of many short batches, taken
+// afresh for every figure. The machine is shared, and a baseline taken once
+// at the start while another process was busy would skew every ratio after
+// it; short batches leave a quiet one among them.
 double memsetSeconds() {
-  static const double seconds = [] {
-    GraphicsScreen screen;
-    constexpr int kRepetitions = 20000;
-    double best = 1e9;
-    for (int batch = 0; batch < 7; ++batch) {
-      const double start = cpuSeconds();
-      for (int i = 0; i < kRepetitions; ++i) memsetScreen(screen, i & 0xFF);
-      best = std::min(best, secondsSince(start) / kRepetitions);
-    }
-    return best;
-  }();
-  return seconds;
+  GraphicsScreen screen;
+  constexpr int kRepetitions = 2000;
+  double best = 1e9;
+  for (int batch = 0; batch < 20; ++batch) {
+    const double start = cpuSeconds();
+    for (int i = 0; i < kRepetitions; ++i) memsetScreen(screen, i & 0xFF);
+    best = std::min(best, secondsSince(start) / kRepetitions);
+  }
+  return best;
 }
 
 constexpr double kFrameSeconds = 1.0 / 60;
