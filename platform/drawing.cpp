@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/shallow_line.h"
-
 namespace korvik {
 namespace {
 
@@ -15,66 +13,30 @@ int clampY(int y) {
   return std::clamp(y, 0, kScreenHeight - 1);
 }
 
-// The points of forEachLinePoint, set or cleared straight in the buffer, of a
-// line longer across than down that drawShallowLine does not take (its rows
-// are long): the pixels of one byte are gathered in a mask and the byte is
-// written once. The stepping is forEachLinePoint's own, written out so that
-// the row address changes only with the row (a third faster than handing each
-// point to a callback); a test holds the two to the same points.
-template <bool kSet>
-void plotFlatLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2) {
-  const int stepX = x2 >= x1 ? 1 : -1;
-  const int stepY = y2 >= y1 ? 1 : -1;
-  const int lengthX = std::abs(x2 - x1);
-  const int lengthY = std::abs(y2 - y1);
-  auto apply = [](std::uint8_t* byte, std::uint8_t mask) {
-    *byte =
-        kSet ? static_cast<std::uint8_t>(*byte | mask) : static_cast<std::uint8_t>(*byte & ~mask);
-  };
-  int x = x1;
-  int y = y1;
-  std::uint8_t* row = screen.row(y);
-  int byteIndex = x >> 3;
-  auto mask = static_cast<std::uint8_t>(0x80 >> (x & 7));
-  int error = lengthX / 2;
-  for (int step = 0; step < lengthX; ++step) {
-    x += stepX;
-    error += lengthY;
-    const bool nextRow = error >= lengthX;
-    if (nextRow || (x >> 3) != byteIndex) {
-      apply(row + byteIndex, mask);
-      mask = 0;
-      byteIndex = x >> 3;
-      if (nextRow) {
-        error -= lengthX;
-        y += stepY;
-        row = screen.row(y);
-      }
-    }
-    mask |= static_cast<std::uint8_t>(0x80 >> (x & 7));
-  }
-  apply(row + byteIndex, mask);
-}
-
 }  // namespace
 
+// The points of forEachLinePoint, gathered a byte at a time: consecutive
+// points that share a byte of one row become one mask, and each byte is
+// written once. A line longer across than down puts several points in most
+// bytes it touches, so this writes far fewer bytes than one per point.
 void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {
   x1 = clampX(x1);
   x2 = clampX(x2);
   y1 = clampY(y1);
   y2 = clampY(y2);
-  const int lengthX = std::abs(x2 - x1);
-  const int lengthY = std::abs(y2 - y1);
-  if (isShallowLine(lengthX, lengthY)) {
-    drawShallowLine(screen, x1, y1, x2, y2, colour);
-  } else if (lengthX < lengthY) {
-    // One point a row.
-    forEachLinePoint(x1, y1, x2, y2, [&](int x, int y) { screen.setPixel(x, y, colour); });
-  } else if (colour == Colour::Foreground) {
-    plotFlatLine<true>(screen, x1, y1, x2, y2);
-  } else {
-    plotFlatLine<false>(screen, x1, y1, x2, y2);
-  }
+  int row = y1;
+  int column = x1 >> 3;
+  std::uint8_t mask = 0;
+  forEachLinePoint(x1, y1, x2, y2, [&](int x, int y) {
+    if (y != row || (x >> 3) != column) {
+      screen.paintByte(row, column, mask, colour);
+      row = y;
+      column = x >> 3;
+      mask = 0;
+    }
+    mask |= GraphicsScreen::pixelBit(x);
+  });
+  screen.paintByte(row, column, mask, colour);
 }
 
 void drawBox(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colour) {

@@ -32,13 +32,19 @@ struct GraphicsScreen {
 
   // Callers keep (x, y) on the screen.
   bool pixel(int x, int y) const { return (row(y)[x >> 3] >> (7 - (x & 7))) & 1; }
-  void setPixel(int x, int y, Colour colour) {
-    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-    if (colour == Colour::Foreground) {
-      row(y)[x >> 3] |= bit;
-    } else {
-      row(y)[x >> 3] &= static_cast<std::uint8_t>(~bit);
-    }
+  void setPixel(int x, int y, Colour colour) { paintByte(y, x >> 3, pixelBit(x), colour); }
+
+  // The bit of pixel x within its byte.
+  static constexpr std::uint8_t pixelBit(int x) {
+    return static_cast<std::uint8_t>(0x80 >> (x & 7));
+  }
+  // Gives the pixels of byte `column` (0..79) of row y that `mask` names the
+  // colour and leaves the byte's other pixels as they are. Without a branch
+  // on the colour, so that a drawing loop need not carry one.
+  void paintByte(int y, int column, std::uint8_t mask, Colour colour) {
+    const auto fill = static_cast<std::uint8_t>(colour == Colour::Foreground ? 0xFF : 0x00);
+    std::uint8_t& byte = row(y)[column];
+    byte = static_cast<std::uint8_t>((byte & ~mask) | (fill & mask));
   }
 
   // Sets all 16,384 bytes to 0, the two tails included.

@@ -1,8 +1,9 @@
 #include "platform/raster.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace korvik {
 namespace {
@@ -18,13 +19,17 @@ long roundHalfAway(double value) {
   return std::lround(value);
 }
 
+using Offset = std::pair<int, int>;  // (dx, dy) from the centre
+
 // One quadrant of a midpoint ellipse, (dx, dy) with dx, dy >= 0, from the top
-// point to the rightmost point.
-std::set<std::pair<int, int>> quadrant(int a, int b) {
-  std::set<std::pair<int, int>> points;
+// point to the rightmost point, each point once: the first part of the walk
+// moves x on every step and the second moves y on every step, so no point
+// comes twice.
+std::vector<Offset> quadrant(int a, int b) {
+  std::vector<Offset> points;
   if (a == 0 || b == 0) {
-    for (int dx = 0; dx <= a; ++dx) points.insert({dx, 0});
-    for (int dy = 0; dy <= b; ++dy) points.insert({0, dy});
+    for (int dx = 0; dx <= a; ++dx) points.push_back({dx, 0});
+    for (int dy = 1; dy <= b; ++dy) points.push_back({0, dy});
     return points;
   }
   const double a2 = static_cast<double>(a) * a;
@@ -35,7 +40,7 @@ std::set<std::pair<int, int>> quadrant(int a, int b) {
   double gradientX = 0;
   double gradientY = 2 * a2 * y;
   while (gradientX < gradientY) {
-    points.insert({x, y});
+    points.push_back({x, y});
     ++x;
     gradientX += 2 * b2;
     if (d1 < 0) {
@@ -48,7 +53,7 @@ std::set<std::pair<int, int>> quadrant(int a, int b) {
   }
   double d2 = b2 * (x + 0.5) * (x + 0.5) + a2 * (y - 1.0) * (y - 1.0) - a2 * b2;
   while (y >= 0) {
-    points.insert({x, y});
+    points.push_back({x, y});
     --y;
     gradientY -= 2 * a2;
     if (d2 > 0) {
@@ -134,16 +139,22 @@ EllipseRadii ellipseRadii(int radius, std::optional<double> aspect) {
 
 void forEachEllipsePoint(int cx, int cy, EllipseRadii radii, std::optional<Arc> arc,
                          const PointSink& plot) {
-  std::set<std::pair<int, int>> outline;
-  for (const auto& [dx, dy] : quadrant(radii.horizontal, radii.vertical)) {
-    outline.insert({dx, dy});
-    outline.insert({-dx, dy});
-    outline.insert({dx, -dy});
-    outline.insert({-dx, -dy});
+  // The quadrant mirrored into the other three; a point on an axis is its own
+  // mirror across that axis and is taken once. Sorted once, so the points come
+  // in the same order for every arc: left to right, each column top down.
+  const std::vector<Offset> quarter = quadrant(radii.horizontal, radii.vertical);
+  std::vector<Offset> outline;
+  outline.reserve(4 * quarter.size());
+  for (const auto& [dx, dy] : quarter) {
+    outline.push_back({dx, dy});
+    if (dx != 0) outline.push_back({-dx, dy});
+    if (dy != 0) outline.push_back({dx, -dy});
+    if (dx != 0 && dy != 0) outline.push_back({-dx, -dy});
   }
-  const double quarter = arc ? outlineLengthTo(kQuarterTurn, radii) : 0;
+  std::sort(outline.begin(), outline.end());
+  const double quarterLength = arc ? outlineLengthTo(kQuarterTurn, radii) : 0;
   for (const auto& [dx, dy] : outline) {
-    if (arc && !onArc(dx, dy, radii, quarter, *arc)) continue;
+    if (arc && !onArc(dx, dy, radii, quarterLength, *arc)) continue;
     plot(cx + dx, cy + dy);
   }
 }

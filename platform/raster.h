@@ -14,7 +14,9 @@ using PointSink = std::function<void(int x, int y)>;
 // along the longer axis: the error term starts at half the longer length, the
 // shorter length is added at every step, and when it reaches the longer length
 // the longer length is taken off and the shorter coordinate moves one step.
-// A template, so that the drawing operation's plot is inlined.
+// This is the only statement of the rule: drawLine and the tests take their
+// points from here. A template, so that the drawing operation's plot is
+// inlined and the stepping costs no call per point.
 template <class Plot>
 void forEachLinePoint(int x1, int y1, int x2, int y2, Plot&& plot) {
   const int stepX = x2 >= x1 ? 1 : -1;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/service_error.h"
@@ -50,6 +54,82 @@ TEST(DrawLine, FollowsTheErrorTermFromTheFirstPoint) {
             "...........##....\n"
             ".............##..\n"
             "...............##\n");
+}
+
+TEST(DrawLine, DirectionDecidesWhereTheErrorTermSteps) {
+  // Worked out by hand from the rule: the error term starts at half the
+  // longer length, so the end a line starts from decides which rows or
+  // columns get the odd point.
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    int right, bottom;  // of the picture compared, from (0, 0)
+    const char* rows;
+  } cases[] = {
+      // The first test's line drawn back: the lone point moves to the far end.
+      {"up and left", 16, 8, 0, 0, 16, 8,
+       "##...............\n"
+       "..##.............\n"
+       "....##...........\n"
+       "......##.........\n"
+       "........##.......\n"
+       "..........##.....\n"
+       "............##...\n"
+       "..............##.\n"
+       "................#\n"},
+      // Steep: one point a row, the error term gaining 3 of 8 a step from 4.
+      {"steep", 0, 0, 3, 8, 3, 8,
+       "#...\n"
+       "#...\n"
+       ".#..\n"
+       ".#..\n"
+       "..#.\n"
+       "..#.\n"
+       "..#.\n"
+       "...#\n"
+       "...#\n"},
+      // Up and right: the top row's run crosses from one byte into the next.
+      {"across a byte", 2, 1, 12, 0, 12, 1,
+       ".......######\n"
+       "..#####......\n"},
+  };
+  for (const Case& c : cases) {
+    GraphicsScreen screen;
+    drawLine(screen, c.x1, c.y1, c.x2, c.y2);
+    ScreenPicture picture(screen);
+    EXPECT_EQ(picture.rows(0, 0, c.right, c.bottom), c.rows) << c.name;
+    EXPECT_EQ(picture.countSet(0, 0, 639, 199), picture.countSet(0, 0, c.right, c.bottom))
+        << c.name;
+  }
+}
+
+TEST(DrawLine, KeepsEveryOtherPixelAndTheBanksTails) {
+  // Lines in every direction, against the screen's edges and across both
+  // banks, drawn over a background of mixed pixels: only the rule's points
+  // change, and the bytes that belong to no row stay as they were.
+  struct Line {
+    int x1, y1, x2, y2;
+  } lines[] = {
+      {0, 0, 639, 199},   {639, 199, 0, 0},   {0, 199, 639, 0},     {639, 0, 0, 199},
+      {632, 3, 639, 198}, {0, 198, 7, 1},     {0, 100, 639, 100},   {639, 1, 0, 1},
+      {5, 0, 5, 199},     {638, 199, 639, 0}, {300, 150, 340, 140}, {7, 7, 8, 8},
+  };
+  GraphicsScreen background;
+  for (std::size_t i = 0; i < background.buffer.size(); ++i) {
+    background.buffer[i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+  }
+  for (const Line& line : lines) {
+    for (Colour colour : {Colour::Foreground, Colour::Background}) {
+      GraphicsScreen expected = background;
+      forEachLinePoint(line.x1, line.y1, line.x2, line.y2,
+                       [&](int x, int y) { expected.setPixel(x, y, colour); });
+      GraphicsScreen drawn = background;
+      drawLine(drawn, line.x1, line.y1, line.x2, line.y2, colour);
+      ASSERT_EQ(testing::describeDifference(expected, drawn), "identical")
+          << "(" << line.x1 << "," << line.y1 << ")-(" << line.x2 << "," << line.y2 << ")";
+      EXPECT_EQ(drawn.buffer, expected.buffer) << "a tail byte changed";
+    }
+  }
 }
 
 TEST(DrawLine, CountsAndEnds) {
@@ -210,6 +290,39 @@ TEST(DrawEllipse, ArcThroughAngleZeroWhenStartIsAfterEnd) {
   EXPECT_TRUE(picture.pixel(100, 80));
   EXPECT_TRUE(picture.pixel(100, 120));
   EXPECT_EQ(picture.countSet(0, 0, 99, 199), 0);
+}
+
+TEST(DrawEllipse, OutlinePointsComeOnceEach) {
+  // The outline is one quadrant mirrored; points on an axis must not be
+  // handed out twice. Counts worked out by hand for the small cases.
+  struct Case {
+    int radius;
+    std::optional<double> aspect;
+    int points;  // -1: only checked for repeats and symmetry
+  } cases[] = {
+      {0, std::nullopt, 1},  // a single point
+      {3, 0.01, 7},          // vertical radius 0: a line of seven points
+      {3, 100.0, 7},         // horizontal radius 0: seven points down
+      {1, 1.0, 4},           // the four points next to the centre
+      {16, 2.0, -1},        {39, std::nullopt, -1}, {300, 0.25, -1}, {200, 3.5, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<int, int>> points;
+    forEachEllipsePoint(0, 0, ellipseRadii(c.radius, c.aspect), std::nullopt, [&](int x, int y) {
+      points.push_back({x, y});
+    });
+    std::vector<std::pair<int, int>> sorted = points;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+        << "a point repeats, radius " << c.radius;
+    if (c.points >= 0) {
+      EXPECT_EQ(static_cast<int>(points.size()), c.points) << c.radius;
+    }
+    for (const auto& [x, y] : points) {
+      EXPECT_TRUE(std::binary_search(sorted.begin(), sorted.end(), std::pair{-x, -y}))
+          << "(" << x << "," << y << ") has no mirror, radius " << c.radius;
+    }
+  }
 }
 
 TEST(DrawEllipse, SkipsPointsOffTheScreen) {
