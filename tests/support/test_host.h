@@ -28,6 +28,8 @@ class TestHost : public Host {
   };
   std::vector<Tone> tones;
   bool colourDisplay = true;
+  // Every picture status the program gave: "NAME" or "NAME *" when unsaved.
+  std::vector<std::string> pictureStatuses;
 
   KeyString pollKey(const Display&) override {
     if (keys.empty()) return {};
@@ -46,6 +48,9 @@ class TestHost : public Host {
   bool hasColourDisplay() override { return colourDisplay; }
   void writeConsole(std::string_view text) override { console += text; }
   void trace(std::string_view event) override { events.emplace_back(event); }
+  void pictureStatus(std::string_view name, bool unsaved) override {
+    pictureStatuses.push_back(std::string(name) + (unsaved ? " *" : ""));
+  }
   [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
     throw ProgramEnded{status};
   }

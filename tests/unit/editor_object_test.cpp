@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "editor/main_loop.h"
 #include "platform/key_codes.h"
 #include "platform/machine.h"
+#include "support/korvik_run.h"
 #include "support/screen_picture.h"
 #include "support/test_editor.h"
 
@@ -125,6 +127,31 @@ TEST(EditorObject, OneKeyOfTheMainLoopActsOnTheEditorItIsGiven) {
   handleMainLoopKey(rig.editor, extendedKey(59));
   EXPECT_EQ(rig.editor.state.cursor, (Point{64, 84}));
   EXPECT_EQ(testing::describeDifference(atStart, rig.machine.display.graphics), "identical");
+}
+
+TEST(EditorObject, TheHostHearsWhetherTheDrawingIsUnsaved) {
+  testing::TemporaryDirectory directory;
+  TestEditor<ScriptedHost> rig;
+  rig.machine.pictures.directory = directory.path();
+  std::vector<KeyString> keys = stampAProcess();
+  // Arrow moves alone change nothing; then SAVE as TEA: left 29, down 2.
+  append(keys, repeated(kLeft, 29));
+  append(keys, repeated(kDown, 2));
+  keys.push_back(kEnter);
+  append(keys, {"T", "E", "A", kEnter});
+  // Selecting the eraser (at 48,84) marks only the palette; wiping the PROC's
+  // cell with it changes the drawing again.
+  append(keys, repeated(kRight, 4));
+  append(keys, repeated(kUp, 4));
+  keys.push_back(kEnter);
+  append(keys, repeated(kRight, 25));
+  append(keys, repeated(kDown, 2));
+  keys.push_back(kEnter);
+  runEditorOn(rig, keys);
+
+  EXPECT_TRUE(rig.host.events.end() !=
+              std::find(rig.host.events.begin(), rig.host.events.end(), "save TEA.PIC"));
+  EXPECT_EQ(rig.host.pictureStatuses, (std::vector<std::string>{"", " *", "TEA.PIC", "TEA.PIC *"}));
 }
 
 }  // namespace
