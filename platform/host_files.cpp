@@ -2,11 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -49,13 +52,90 @@ int FileDescriptor::close() {
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& directory, DiskFaults& faults) {
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".korvik-save-";
+// Names of the form the saves before the process's number was in them.
+constexpr std::size_t kOldStyleSuffixLength = 6;
+// A save never takes this long; an old-style leftover older than that is debris.
+constexpr std::chrono::minutes kOldStyleStaleAfter{10};
+
+std::string temporaryName() {
+  return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX";
+}
+
+bool processGone(long pid) {
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Whether the leftover named `name` (after the prefix) may go.
+bool stale(const std::filesystem::path& directory, std::string_view rest) {
+  const std::size_t dash = rest.find('-');
+  if (dash != std::string_view::npos) {
+    long pid = 0;
+    const auto [end, problem] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    return problem == std::errc{} && end == rest.data() + dash && processGone(pid);
+  }
+  if (rest.size() != kOldStyleSuffixLength) return false;
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(
+      directory / (std::string(kTemporaryPrefix) + std::string(rest)), error);
+  return !error && std::filesystem::file_time_type::clock::now() - written > kOldStyleStaleAfter;
+}
+
+}  // namespace
+
+void removeStaleTemporaryFiles(const std::filesystem::path& directory) {
+  DiskFaults none;
+  std::vector<std::string> names;
+  try {
+    names = readDirectoryNames(directory, none);
+  } catch (const ServiceError&) {
+    return;  // a directory that cannot be listed keeps what it has
+  }
+  for (const std::string& name : names) {
+    if (name.rfind(kTemporaryPrefix, 0) != 0) continue;
+    if (stale(directory, std::string_view(name).substr(kTemporaryPrefix.size()))) {
+      ::unlink((directory / name).c_str());
+    }
+  }
+}
+
+TemporaryFile::TemporaryFile(const std::filesystem::path& directory, DiskFaults& faults)
+    : directory_(directory) {
   if (const int fault = faults.take(DiskOperation::Create)) raiseHostFailure(fault);
-  std::string pattern = (directory / ".korvik-save-XXXXXX").string();
+  const int unnamed = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    fd_.reset(unnamed);
+    procPath_ = "/proc/self/fd/" + std::to_string(unnamed);
+    return;
+  }
+  // Hosts and file systems without nameless files: a name of its own.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) raiseHostFailure(errno);
+  std::string pattern = (directory / temporaryName()).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) raiseHostFailure(errno);
   path_ = pattern;
   fd_.reset(fd);
+}
+
+void TemporaryFile::moveOver(const std::filesystem::path& target, DiskFaults& faults) {
+  if (path_.empty()) {
+    // The name exists only for the moment between these two calls.
+    std::string named = (directory_ / temporaryName()).string();
+    const int reserve = ::mkostemp(named.data(), O_CLOEXEC);
+    if (reserve < 0) raiseHostFailure(errno);
+    ::close(reserve);
+    ::unlink(named.c_str());
+    if (::linkat(AT_FDCWD, procPath_.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      raiseHostFailure(errno);
+    }
+    path_ = named;
+  }
+  if (const int closeError = fd_.close()) raiseHostFailure(closeError);
+  if (const int fault = faults.take(DiskOperation::Rename)) raiseHostFailure(fault);
+  if (::rename(path_.c_str(), target.c_str()) != 0) raiseHostFailure(errno);
+  path_.clear();
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -37,9 +37,11 @@ class FileDescriptor {
   int fd_;
 };
 
-// A new file under a name of its own in the directory, removed again unless
-// kept: a save writes here and renames the file over the old one only when
-// complete.
+// A new file in the directory that a save writes whole before it takes the
+// picture's name. Where the host allows, it has no name at all until then, so
+// a save killed half-way leaves nothing behind; elsewhere it has a name that
+// carries the process's number, and the next save in the directory removes
+// those of processes that are gone.
 class TemporaryFile {
  public:
   TemporaryFile(const std::filesystem::path& directory, DiskFaults& faults);
@@ -48,15 +50,21 @@ class TemporaryFile {
   ~TemporaryFile();
 
   int fd() const { return fd_.get(); }
-  const std::string& path() const { return path_; }
-  int close() { return fd_.close(); }
-  // The file now has its real name; nothing to clean up.
-  void keep() { path_.clear(); }
+  // Closes the complete file and gives it the target's name, replacing a
+  // file there in one step; raises the host's failure (a failed close too:
+  // some file systems report a lost write only then).
+  void moveOver(const std::filesystem::path& target, DiskFaults& faults);
 
  private:
-  std::string path_;
+  std::filesystem::path directory_;
+  std::string path_;      // empty while the file has no name
+  std::string procPath_;  // how the nameless file is reached to name it
   FileDescriptor fd_{-1};
 };
+
+// The leftovers of saves whose process no longer runs: hidden files of the
+// temporary-file pattern. Files of running processes are never touched.
+void removeStaleTemporaryFiles(const std::filesystem::path& directory);
 
 void writeAll(int fd, const std::vector<std::uint8_t>& bytes, DiskFaults& faults);
 // Up to `limit` bytes from the descriptor, fewer at the end of the file.

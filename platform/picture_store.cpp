@@ -26,7 +26,17 @@ std::optional<std::string> findEntry(const fs::path& directory, const std::strin
   struct stat status {};
   if (::lstat((directory / hostName).c_str(), &status) == 0) return hostName;
   if (errno != ENOENT) raiseHostFailure(errno);
-  for (const std::string& name : host_files::readDirectoryNames(directory, faults)) {
+  std::vector<std::string> names;
+  try {
+    names = host_files::readDirectoryNames(directory, faults);
+  } catch (const ServiceError& failure) {
+    // A directory that may be searched and written but not listed: the name
+    // as typed is all there is to go by. A directory that is gone, or a disk
+    // that fails, is reported as before.
+    if (failure.number != error::WriteProtected) throw;
+    return std::nullopt;
+  }
+  for (const std::string& name : names) {
     if (equalsIgnoringCase(name, hostName)) return name;
   }
   return std::nullopt;
@@ -55,18 +65,19 @@ void PictureStore::write(std::string_view cp437Name, const std::vector<std::uint
   mode_t mode = host_files::modeForNewFile();
   struct stat oldStatus {};
   if (::stat(target.c_str(), &oldStatus) == 0 && S_ISREG(oldStatus.st_mode)) {
+    // A picture nobody may write to was marked so that it stays as it is,
+    // even though the directory would let a new file take its name.
+    if ((oldStatus.st_mode & 0222) == 0) throw ServiceError(error::WriteProtected);
     mode = oldStatus.st_mode & 07777;
   }
 
+  host_files::removeStaleTemporaryFiles(directory);
   host_files::TemporaryFile file(directory, faults);
   host_files::writeAll(file.fd(), bytes, faults);
   // The permission bits are a courtesy; a host that refuses them still has the picture.
   (void)::fchmod(file.fd(), mode);
   if (::fsync(file.fd()) != 0) raiseHostFailure(errno);
-  if (const int closeError = file.close()) raiseHostFailure(closeError);
-  if (const int fault = faults.take(DiskOperation::Rename)) raiseHostFailure(fault);
-  if (::rename(file.path().c_str(), target.c_str()) != 0) raiseHostFailure(errno);
-  file.keep();
+  file.moveOver(target, faults);
   // The picture is complete and in place already; a host that cannot make the
   // new name last through a power cut costs nothing but that.
   host_files::syncDirectory(directory);

@@ -93,6 +93,13 @@ KorvikRun runKorvik(std::string_view keyScript, const RunOptions& options) {
     namespace fs = std::filesystem;
     const fs::path copy = work / "korvik";
     fs::copy_file(binary, copy, fs::copy_options::overwrite_existing);
+    // The side picture the program finds beside itself goes with it.
+    const fs::path side = binary.parent_path() / "KORVSIDE.PIC";
+    if (fs::exists(side)) {
+      fs::copy_file(side, work / "KORVSIDE.PIC", fs::copy_options::overwrite_existing);
+      fs::permissions(work / "KORVSIDE.PIC", fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
+    }
     binary = copy;
     fs::permissions(work, fs::perms::all);
     fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -294,6 +295,45 @@ TEST_F(FailedSaveTest, FullDiskOnANewNameLeavesNothing) {
   machine().pictures.faults.inject({DiskOperation::Write, ENOSPC, 128});
   EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "NEW.PIC"); }), 61);
   expectOldPictureIntact();
+}
+
+TEST_F(FailedSaveTest, ReadOnlyPictureIs70AndStaysAsItIs) {
+  // Marked so by its owner; the directory itself would take a new file.
+  fs::permissions(dir_ / "CHART.PIC",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "chart.pic"); }), 70);
+  fs::permissions(dir_ / "CHART.PIC", fs::perms::owner_read | fs::perms::owner_write);
+  expectOldPictureIntact();
+}
+
+TEST_F(FailedSaveTest, ADirectoryThatCannotBeListedTakesTheNameAsTyped) {
+  // The case-blind match needs a listing; without one the typed name is used.
+  machine().pictures.faults.inject({DiskOperation::List, EACCES, 0});
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "new.PIC"); }), 0);
+  EXPECT_EQ(readBytes(dir_ / "new.PIC").size(), 16512u);
+  machine().pictures.faults.inject({DiskOperation::List, EACCES, 0});
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "new.PIC"); }), 0);
+  machine().pictures.faults.inject({DiskOperation::List, EACCES, 0});
+  EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "NEW.PIC"); }), 53);
+}
+
+TEST_F(FailedSaveTest, LeftoversOfSavesWhoseProcessIsGoneAreRemoved) {
+  // A process that has ended: its number names no running process.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = ".korvik-save-" + std::to_string(child) + "-a1b2c3";
+  const std::string running = ".korvik-save-" + std::to_string(::getpid()) + "-d4e5f6";
+  writeBytes(dir_ / gone, Bytes(100, 1));
+  writeBytes(dir_ / running, Bytes(100, 2));
+  writeBytes(dir_ / ".korvik-saver", Bytes(3, 3));  // not of the pattern
+  EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), 0);
+  const std::vector<std::string> names = directoryNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), gone), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), running), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), ".korvik-saver"), 1);
+  EXPECT_EQ(names.size(), 3u);
 }
 
 TEST_F(FailedSaveTest, ReadOnlyDirectoryIs70) {

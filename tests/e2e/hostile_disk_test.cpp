@@ -1,0 +1,84 @@
+// The disk as a careless user or an unkind machine leaves it: a directory that
+// may be written but not listed, and saves killed at any moment.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/editor_script.h"
+
+namespace korvik::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HostileDisk, ADirectoryThatCannotBeListedStillSavesAndFindsTheSidePicture) {
+  // Mode 333: everyone may write and search it, nobody may list it.
+  TemporaryDirectory directory;
+  fs::permissions(directory.path(), fs::perms::owner_write | fs::perms::owner_exec |
+                                        fs::perms::group_write | fs::perms::group_exec |
+                                        fs::perms::others_write | fs::perms::others_exec);
+  const RunOptions options{.directory = directory.path(), .unprivileged = true};
+  Script script;
+  script.enterAt(kProcCell).enterAt(208, 44).enterAt(kSaveWord).type("tea<ENTER>");
+  const KorvikRun saved = runKorvik(script.branch().enterAt(kPrintWord).keys(), options);
+  ASSERT_EQ(saved.status, 0) << saved.stderrText;
+  for (const std::string& line : saved.trace)
+    EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+  EXPECT_TRUE(saved.hasTrace("save tea.PIC"));
+  fs::permissions(directory.path(), fs::perms::owner_all);
+  EXPECT_EQ(testing::readFileBytes(directory.path() / "tea.PIC").size(), 16512u);
+  // The print view shows the side picture found beside the program.
+  EXPECT_GT(ScreenPicture(saved.dump).countSet(0, 0, 62, 199), 0);
+}
+
+// Starts korvik saving the same picture over and over and kills it after a
+// random moment, many times: the directory holds the picture, whole (the old
+// one or a new one), and nothing else, however often it happens.
+TEST(HostileDisk, SavesKilledAtAnyMomentLeaveNoDebris) {
+  TemporaryDirectory directory;
+  const fs::path keys = directory.path() / ".." / (directory.path().filename().string() + ".keys");
+  {
+    Script script;
+    script.enterAt(kProcCell).enterAt(208, 44);
+    for (int i = 0; i < 40; ++i) script.enterAt(kSaveWord).type("CHART<ENTER>");
+    testing::writeFileBytes(keys, [&] {
+      const std::string text = script.keys();
+      return std::vector<std::uint8_t>(text.begin(), text.end());
+    }());
+  }
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 60000);
+  for (int run = 0; run < 40; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::chdir(directory.path().c_str()) != 0) ::_exit(99);
+      ::execl(KORVIK_BINARY, KORVIK_BINARY, "--headless", "--keys", keys.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(98);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  fs::remove(keys);
+  // Some runs got as far as a save: the picture is there and whole.
+  ASSERT_EQ(names, std::vector<std::string>{"CHART.PIC"});
+  EXPECT_EQ(testing::readFileBytes(directory.path() / "CHART.PIC").size(), 16512u);
+}
+
+}  // namespace
+}  // namespace korvik::e2e
