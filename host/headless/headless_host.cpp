@@ -6,23 +6,28 @@
 
 namespace korvik {
 
-HeadlessHost::HeadlessHost(KeyScript script, const HeadlessOptions& options)
-    : script_(std::move(script)), options_(options) {
-  if (!options_.tracePath.empty()) trace_.open(options_.tracePath, std::ios::trunc);
+namespace {
+
+// The trace goes to its file in pieces of this size.
+constexpr std::size_t kTraceChunk = 64 * 1024;
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(KeyScriptReader& keys, const HeadlessOptions& options)
+    : keys_(keys), options_(options) {
+  if (!options_.tracePath.empty()) trace_ = std::make_unique<OutputFile>(options_.tracePath);
 }
 
 KeyString HeadlessHost::pollKey(const Display& display) {
-  while (next_ < script_.events.size()) {
-    const ScriptEvent& event = script_.events[next_++];
-    if (const auto* snapshot = std::get_if<ScriptSnapshot>(&event)) {
-      if (!writeScreenDump(display, snapshot->path)) {
-        std::cerr << "korvik: cannot write the snapshot " << snapshot->path << '\n';
-      }
+  while (const std::optional<ScriptEvent> event = keys_.next()) {
+    if (const auto* snapshot = std::get_if<ScriptSnapshot>(&event.value())) {
+      writeScreenFile(display, snapshot->path, "snapshot");
       continue;
     }
-    if (std::holds_alternative<ScriptIdle>(event)) return {};
-    return std::get<ScriptKey>(event).key;
+    if (std::holds_alternative<ScriptIdle>(*event)) return {};
+    return std::get<ScriptKey>(*event).key;
   }
+  if (keys_.error() || keys_.readFailed()) throw KeyScriptStopped{};
   // No key left: the run ends here, with the screen as it is.
   finish(display);
   throw ProgramEnded{ExitStatus::Success};
@@ -35,7 +40,15 @@ void HeadlessHost::sleepUntil(double seconds) {
 void HeadlessHost::startTone(int, double) {}
 
 void HeadlessHost::trace(std::string_view event) {
-  if (trace_.is_open()) trace_ << event << '\n';
+  if (!trace_) return;
+  traceBuffer_ += event;
+  traceBuffer_ += '\n';
+  if (traceBuffer_.size() >= kTraceChunk) flushTrace();
+}
+
+void HeadlessHost::flushTrace() {
+  trace_->write(traceBuffer_);
+  traceBuffer_.clear();
 }
 
 void HeadlessHost::endProgram(const Display& display, ExitStatus status) {
@@ -44,14 +57,27 @@ void HeadlessHost::endProgram(const Display& display, ExitStatus status) {
 }
 
 void HeadlessHost::finish(const Display& display) {
-  writeDump(display);
-  trace_.flush();
+  if (!options_.dumpPath.empty()) writeScreenFile(display, options_.dumpPath, "dump");
+  if (trace_) {
+    flushTrace();
+    if (!trace_->commit()) {
+      std::cerr << "korvik: cannot write the trace " << options_.tracePath << ": "
+                << trace_->problem() << '\n';
+      outputsFailed_ = true;
+    }
+    trace_.reset();
+  }
 }
 
-void HeadlessHost::writeDump(const Display& display) {
-  if (options_.dumpPath.empty()) return;
-  if (!writeScreenDump(display, options_.dumpPath)) {
-    std::cerr << "korvik: cannot write the dump " << options_.dumpPath << '\n';
+void HeadlessHost::writeScreenFile(const Display& display, const std::string& path,
+                                   const char* what) {
+  const std::vector<std::uint8_t> bytes = screenDump(display);
+  std::string problem;
+  if (!writeOutputFile(path,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       problem)) {
+    std::cerr << "korvik: cannot write the " << what << ' ' << path << ": " << problem << '\n';
+    outputsFailed_ = true;
   }
 }
 

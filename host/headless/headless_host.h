@@ -1,20 +1,24 @@
 #pragma once
 
-#include <cstddef>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "host/headless/headless_runner.h"
 #include "host/headless/key_script.h"
+#include "host/headless/output_file.h"
 #include "platform/host.h"
 
 namespace korvik {
 
-// The keyboard is a key script, all keys waiting from the start; the clock is
-// virtual, so tones keep their order and waiting rule but never hold the run up.
+// Thrown when the key script turns out to have a fault (or cannot be read
+// further) while the program runs: the run stops there.
+struct KeyScriptStopped {};
+
+// The keyboard is a key script, read as the program takes its keys; the clock
+// is virtual, so tones keep their order and waiting rule but never hold the run up.
 class HeadlessHost final : public Host {
  public:
-  HeadlessHost(KeyScript script, const HeadlessOptions& options);
+  HeadlessHost(KeyScriptReader& keys, const HeadlessOptions& options);
 
   KeyString pollKey(const Display& display) override;
   double clockSeconds() override { return clock_; }
@@ -25,17 +29,22 @@ class HeadlessHost final : public Host {
   void trace(std::string_view event) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
-  // Writes --dump of the screen, if one was asked for, and flushes the trace:
-  // what every way out of the run does.
+  // Writes --dump of the screen, if one was asked for, and puts the trace in
+  // place: what every way out of the run does.
   void finish(const Display& display);
+  // Whether a dump, trace or snapshot could not be written (each said so on
+  // standard error).
+  bool outputsFailed() const { return outputsFailed_; }
 
  private:
-  void writeDump(const Display& display);
+  void writeScreenFile(const Display& display, const std::string& path, const char* what);
+  void flushTrace();
 
-  KeyScript script_;
-  std::size_t next_ = 0;
+  KeyScriptReader& keys_;
   HeadlessOptions options_;
-  std::ofstream trace_;
+  std::unique_ptr<OutputFile> trace_;
+  std::string traceBuffer_;
+  bool outputsFailed_ = false;
   double clock_ = 0;
 };
 

@@ -1,10 +1,10 @@
 #include "host/headless/headless_runner.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "host/headless/headless_host.h"
 #include "platform/machine.h"
@@ -14,46 +14,77 @@ namespace korvik {
 namespace {
 
 constexpr int kBadKeyScript = 2;
+constexpr int kOutputNotWritten = 3;
 
-std::optional<std::string> readKeys(const std::string& path) {
-  if (path == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
+void reportScriptFault(const std::string& path, const KeyScriptReader& reader) {
+  if (reader.error()) {
+    const KeyScriptError& problem = *reader.error();
+    std::cerr << "korvik: " << path << ':' << problem.line << ':' << problem.column << ": "
+              << problem.message << '\n';
+  } else {
+    std::cerr << "korvik: cannot read the key script " << path << '\n';
   }
+}
+
+// A key script in a file is read through once before the program starts, so
+// that a fault in it stops the run before anything happens; the keys are then
+// read again as the program takes them. Nothing of the script is kept.
+bool scriptFileIsSound(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
+    std::cerr << "korvik: cannot read the key script " << path << '\n';
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) return true;  // a pipe or device is read once, as it comes
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  if (!in) {
+    std::cerr << "korvik: cannot read the key script " << path << '\n';
+    return false;
+  }
+  KeyScriptReader check(in);
+  while (check.next()) {
+  }
+  if (check.error() || check.readFailed()) {
+    reportScriptFault(path, check);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, const std::function<void(Machine&)>& program) {
-  const auto text = readKeys(options.keysPath);
-  if (!text) {
-    std::cerr << "korvik: cannot read the key script " << options.keysPath << '\n';
-    return kBadKeyScript;
+  const bool fromStandardInput = options.keysPath == "-";
+  if (!fromStandardInput && !scriptFileIsSound(options.keysPath)) return kBadKeyScript;
+  std::ifstream file;
+  if (!fromStandardInput) {
+    file.open(options.keysPath, std::ios::binary);
+    if (!file) {
+      std::cerr << "korvik: cannot read the key script " << options.keysPath << '\n';
+      return kBadKeyScript;
+    }
   }
-  KeyScript script = parseKeyScript(*text);
-  if (!script.errors.empty()) {
-    const KeyScriptError& problem = script.errors.front();
-    std::cerr << "korvik: " << options.keysPath << ':' << problem.line << ':' << problem.column
-              << ": " << problem.message << '\n';
-    return kBadKeyScript;
-  }
-  HeadlessHost host(std::move(script), options);
+  KeyScriptReader keys(fromStandardInput ? std::cin : file);
+  HeadlessHost host(keys, options);
   Machine machine(host);
+  int status = 0;
   try {
     program(machine);
+    host.finish(machine.display);
   } catch (const ProgramEnded& ended) {
-    return static_cast<int>(ended.status);
+    status = static_cast<int>(ended.status);
+  } catch (const KeyScriptStopped&) {
+    // Nothing is written for a run its script broke off.
+    reportScriptFault(options.keysPath, keys);
+    return kBadKeyScript;
   } catch (const ServiceError& failure) {
     // A failure nothing handled ends the program as much as endProgram does:
     // the dump still shows the screen it left.
     std::cerr << "korvik: service error " << failure.number << " at " << failure.location << '\n';
     host.finish(machine.display);
-    return 1;
+    status = 1;
   }
-  host.finish(machine.display);
-  return 0;
+  return host.outputsFailed() ? kOutputNotWritten : status;
 }
 
 }  // namespace korvik

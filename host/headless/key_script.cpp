@@ -1,13 +1,18 @@
 #include "host/headless/key_script.h"
 
 #include <charconv>
+#include <cstdio>
 #include <map>
+#include <sstream>
 
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 
 namespace korvik {
 namespace {
+
+// Key names are short; a snapshot's path is the longest thing a name holds.
+constexpr std::size_t kLongestKeyName = 4096;
 
 const std::map<std::string, KeyString, std::less<>>& namedKeys() {
   static const std::map<std::string, KeyString, std::less<>> keys = [] {
@@ -47,67 +52,104 @@ std::optional<int> numberAfter(std::string_view name, std::string_view prefix, i
 
 }  // namespace
 
-KeyScript parseKeyScript(std::string_view text) {
-  KeyScript script;
-  int line = 1;
-  int column = 1;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    const char c = text[position];
-    if (c == '\n') {
-      ++line;
-      column = 1;
-      ++position;
-      continue;
-    }
-    if (c == '\r') {
-      ++position;
-      continue;
-    }
-    if (c == '<') {
-      const std::size_t close = text.find('>', position);
-      const std::size_t lineEnd = text.find('\n', position);
-      if (close == std::string_view::npos || close > lineEnd) {
-        script.errors.push_back({line, column, "unclosed '<' (write <LT> for a literal '<')"});
-        return script;
-      }
-      const std::string_view name = text.substr(position + 1, close - position - 1);
-      if (const auto found = namedKeys().find(name); found != namedKeys().end()) {
-        script.events.push_back(ScriptKey{found->second});
-      } else if (name == "IDLE") {
-        script.events.push_back(ScriptIdle{});
-      } else if (name.substr(0, 5) == "SNAP:" && name.size() > 5) {
-        script.events.push_back(ScriptSnapshot{std::string(name.substr(5))});
-      } else if (const auto code = numberAfter(name, "CHR:", 1, 255)) {
-        script.events.push_back(ScriptKey{KeyString(1, static_cast<char>(*code))});
-      } else if (const auto scan = numberAfter(name, "EXT:", 0, 255)) {
-        script.events.push_back(ScriptKey{extendedKey(*scan)});
-      } else {
-        script.errors.push_back({line, column, "unknown key name <" + std::string(name) + ">"});
-        return script;
-      }
-      column += static_cast<int>(close - position + 1);
-      position = close + 1;
-      continue;
-    }
-    const auto character = decodeUtf8(text, position);
-    if (!character) {
-      script.errors.push_back({line, column, "the file is not UTF-8 text"});
-      return script;
-    }
-    const auto code = unicodeToCp437(*character);
-    if (!code || *code == 0) {
-      script.errors.push_back({line, column, "character U+" + [&] {
-                                 char hex[16];
-                                 std::snprintf(hex, sizeof hex, "%04X",
-                                               static_cast<unsigned>(*character));
-                                 return std::string(hex);
-                               }() + " is not in code page 437"});
-      return script;
-    }
-    script.events.push_back(ScriptKey{KeyString(1, static_cast<char>(*code))});
-    ++column;
+std::optional<char> KeyScriptReader::take() {
+  if (error_ || readFailed_) return std::nullopt;
+  try {
+    const int c = in_.get();
+    if (c != std::char_traits<char>::eof()) return static_cast<char>(c);
+    if (in_.bad()) readFailed_ = true;
+  } catch (const std::ios_base::failure&) {
+    // A stream set to throw (or a file that is no file, such as a directory).
+    readFailed_ = true;
   }
+  return std::nullopt;
+}
+
+void KeyScriptReader::fail(std::string message) {
+  if (!error_) error_ = KeyScriptError{line_, column_, std::move(message)};
+}
+
+std::optional<ScriptEvent> KeyScriptReader::next() {
+  while (const std::optional<char> c = take()) {
+    if (*c == '\n') {
+      ++line_;
+      column_ = 1;
+      continue;
+    }
+    if (*c == '\r') continue;
+    if (*c == '<') return namedKey();
+    return character(*c);
+  }
+  return std::nullopt;
+}
+
+std::optional<ScriptEvent> KeyScriptReader::namedKey() {
+  // Only as far as the end of the line, and no further than the longest
+  // snapshot path a name may hold, so a stray '<' costs no more than that.
+  std::string name;
+  for (;;) {
+    const std::optional<char> c = take();
+    if (!c || *c == '\n' || name.size() > kLongestKeyName) {
+      if (readFailed_) return std::nullopt;
+      fail("unclosed '<' (write <LT> for a literal '<')");
+      return std::nullopt;
+    }
+    if (*c == '>') break;
+    name += *c;
+  }
+  std::optional<ScriptEvent> event;
+  if (const auto found = namedKeys().find(name); found != namedKeys().end()) {
+    event = ScriptKey{found->second};
+  } else if (name == "IDLE") {
+    event = ScriptIdle{};
+  } else if (name.rfind("SNAP:", 0) == 0 && name.size() > 5) {
+    event = ScriptSnapshot{name.substr(5)};
+  } else if (const auto code = numberAfter(name, "CHR:", 1, 255)) {
+    event = ScriptKey{KeyString(1, static_cast<char>(*code))};
+  } else if (const auto scan = numberAfter(name, "EXT:", 0, 255)) {
+    event = ScriptKey{extendedKey(*scan)};
+  } else {
+    fail("unknown key name <" + name + ">");
+    return std::nullopt;
+  }
+  column_ += static_cast<int>(name.size()) + 2;
+  return event;
+}
+
+std::optional<ScriptEvent> KeyScriptReader::character(char lead) {
+  // The whole UTF-8 sequence that the lead byte announces.
+  const auto first = static_cast<unsigned char>(lead);
+  const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+  std::string bytes(1, lead);
+  for (int i = 0; i < extra; ++i) {
+    const std::optional<char> more = take();
+    if (!more) break;
+    bytes += *more;
+  }
+  if (readFailed_) return std::nullopt;
+  std::size_t position = 0;
+  const auto decoded = decodeUtf8(bytes, position);
+  if (!decoded || position != bytes.size()) {
+    fail("the file is not UTF-8 text");
+    return std::nullopt;
+  }
+  const auto code = unicodeToCp437(*decoded);
+  if (!code || *code == 0) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(*decoded));
+    fail("character U+" + std::string(hex) + " is not in code page 437");
+    return std::nullopt;
+  }
+  ++column_;
+  return ScriptKey{KeyString(1, static_cast<char>(*code))};
+}
+
+KeyScript parseKeyScript(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  KeyScriptReader reader(in);
+  KeyScript script;
+  while (std::optional<ScriptEvent> event = reader.next()) script.events.push_back(*event);
+  if (reader.error()) script.errors.push_back(*reader.error());
   return script;
 }
 

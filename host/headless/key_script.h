@@ -1,5 +1,7 @@
 #pragma once
 
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,6 +35,35 @@ struct KeyScript {
 
 // Every UTF-8 character is the key that types it (in code page 437); line
 // breaks are ignored; named keys stand in angle brackets.
+//
+// Reads a key script from a stream one event at a time, in time linear in its
+// length and memory that does not grow with it: a script of any size (or an
+// endless one) is consumed as the program takes its keys.
+class KeyScriptReader {
+ public:
+  explicit KeyScriptReader(std::istream& in) : in_(in) {}
+
+  // The next event; nothing at the end of the script, at its first fault
+  // (error() names it) or when the stream cannot be read (readFailed()).
+  std::optional<ScriptEvent> next();
+  const std::optional<KeyScriptError>& error() const { return error_; }
+  bool readFailed() const { return readFailed_; }
+
+ private:
+  // The next byte; nothing at the end (or a read failure).
+  std::optional<char> take();
+  void fail(std::string message);
+  std::optional<ScriptEvent> namedKey();
+  std::optional<ScriptEvent> character(char lead);
+
+  std::istream& in_;
+  int line_ = 1;
+  int column_ = 1;
+  std::optional<KeyScriptError> error_;
+  bool readFailed_ = false;
+};
+
+// A whole script given as text.
 KeyScript parseKeyScript(std::string_view text);
 
 }  // namespace korvik

@@ -70,12 +70,4 @@ std::vector<std::uint8_t> screenDump(const Display& display) {
   return {json.begin(), json.end()};
 }
 
-bool writeScreenDump(const Display& display, const std::string& path) {
-  const std::vector<std::uint8_t> bytes = screenDump(display);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
 }  // namespace korvik

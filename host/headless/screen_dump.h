@@ -12,7 +12,4 @@ namespace korvik {
 std::vector<std::uint8_t> screenDump(const Display& display);
 std::string textScreenJson(const Display& display);
 
-// Writes the dump to a file; false when it cannot be written.
-bool writeScreenDump(const Display& display, const std::string& path);
-
 }  // namespace korvik

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace korvik {
 namespace {
 
@@ -74,6 +77,39 @@ TEST(KeyScript, ErrorsNameLineAndColumn) {
     EXPECT_EQ(script.errors[0].line, c.line) << c.text;
     EXPECT_EQ(script.errors[0].column, c.column) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace korvik
+
+namespace korvik {
+namespace {
+
+TEST(KeyScriptReader, ReadsNoFurtherThanTheEventItGives) {
+  // Each event costs only its own bytes, so a script of any length is read
+  // once through, and memory never holds more than one name.
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "<UP>a";
+  std::istringstream in(text);
+  KeyScriptReader reader(in);
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(reader.next().has_value());
+    EXPECT_EQ(static_cast<long>(in.tellg()), i % 2 == 0 ? (i / 2) * 5 + 4 : (i / 2 + 1) * 5);
+  }
+}
+
+TEST(KeyScriptReader, AStrayBracketStopsAtTheLineEnd) {
+  // An unclosed '<' followed by a long line: the fault is found at the line
+  // break, not by a search to the end of the script.
+  std::string text = "ab<" + std::string(100, 'x') + "\n" + std::string(100000, 'y');
+  std::istringstream in(text);
+  KeyScriptReader reader(in);
+  EXPECT_TRUE(reader.next().has_value());
+  EXPECT_TRUE(reader.next().has_value());
+  EXPECT_FALSE(reader.next().has_value());
+  ASSERT_TRUE(reader.error().has_value());
+  EXPECT_EQ(reader.error()->column, 3);
+  EXPECT_LE(static_cast<long>(in.tellg()), 104);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "host/headless/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace korvik {
+
+OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
+  struct stat status {};
+  if (::stat(target_.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+      !S_ISDIR(status.st_mode)) {
+    // A terminal, a pipe or /dev/null: nothing to replace, written as it goes.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) fail("cannot open " + target_.string(), errno);
+    return;
+  }
+  const std::filesystem::path directory =
+      target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
+  std::string pattern =
+      (directory / ("." + target_.filename().string() + ".korvik-XXXXXX")).string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    fail("cannot create a file in " + directory.string(), errno);
+    return;
+  }
+  fd_ = fd;
+  temporary_ = pattern;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  (void)::fchmod(fd_, 0666 & ~mask);
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void OutputFile::fail(const std::string& what, int hostError) {
+  if (problem_.empty()) problem_ = what + ": " + std::strerror(hostError);
+}
+
+void OutputFile::write(std::string_view bytes) {
+  while (fd_ >= 0 && problem_.empty() && !bytes.empty()) {
+    const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot write " + target_.string(), errno);
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(done));
+  }
+}
+
+bool OutputFile::commit() {
+  if (fd_ < 0 || !problem_.empty()) return false;
+  const int fd = fd_;
+  fd_ = -1;
+  if (temporary_.empty()) return ::close(fd) == 0;
+  if (::fsync(fd) != 0 && errno != EINVAL) {
+    fail("cannot write " + target_.string(), errno);
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    fail("cannot write " + target_.string(), errno);
+    return false;
+  }
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    fail("cannot put " + target_.string() + " in place", errno);
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+bool writeOutputFile(const std::filesystem::path& target, std::string_view bytes,
+                     std::string& problem) {
+  OutputFile file(target);
+  file.write(bytes);
+  const bool written = file.commit();
+  problem = file.problem();
+  return written;
+}
+
+}  // namespace korvik

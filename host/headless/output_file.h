@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace korvik {
+
+// A file the runner writes (dump, trace, snapshot) the way SAVE writes a
+// picture: into a new file beside the target, which takes the target's name
+// only once it is complete. A file that cannot be written leaves the target
+// as it was and says why.
+class OutputFile {
+ public:
+  explicit OutputFile(std::filesystem::path target);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  void write(std::string_view bytes);
+  // Puts the complete file in place; false (and problem() says why) when
+  // anything on the way failed.
+  bool commit();
+  const std::string& problem() const { return problem_; }
+
+ private:
+  void fail(const std::string& what, int hostError);
+
+  std::filesystem::path target_;
+  std::string temporary_;
+  int fd_ = -1;
+  std::string problem_;
+};
+
+// Writes the whole of `bytes` to `target` through an OutputFile.
+bool writeOutputFile(const std::filesystem::path& target, std::string_view bytes,
+                     std::string& problem);
+
+}  // namespace korvik
