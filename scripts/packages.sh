@@ -3,3 +3,6 @@
 build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libpng-dev fonts-pc)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils x11-xkb-utils xfonts-base openbox clang-format)
+# The fuzz targets: clang with its sanitizer and libFuzzer libraries, and the
+# symbolizer that names the code in a finding's stack.
+fuzz_packages=(clang libclang-rt-14-dev llvm)
