@@ -141,6 +141,10 @@ enum class CallSite : int {
   PrintStripBlank = 13003,
   PrintSideStrip = 13004,
   PrintStripClear = 13005,
+  // Undo and redo.
+  UndoSnapshot = 14001,
+  UndoClear = 14002,
+  UndoRestoreScreen = 14003,
 };
 
 }  // namespace korvik

@@ -24,21 +24,27 @@ using Action = void (*)(Editor&);
 constexpr int kMenuLeft = 1;
 constexpr int kMenuRight = 73;
 
+// Whether what a command did can be taken back: FILES, PRINT, SAVE and QUIT
+// leave the drawing as it was (SAVE redraws only the strip), so they are no
+// steps of the undo history.
+enum class Undo { Step, NoStep };
+
 struct MenuHit {
   int cursorY;
   Action action;
+  Undo undo;
 };
 
 // Tests 1 to 8, in the order they are made.
 constexpr std::array<MenuHit, 8> kMenuHits = {{
-    {148, toggleGridOverlay},
-    {156, toggleLinesMode},
-    {116, saveDrawing},
-    {124, loadDrawing},
-    {164, listPictureFiles},
-    {180, clearDrawing},
-    {132, showPrintView},
-    {188, quitProgram},
+    {148, toggleGridOverlay, Undo::Step},
+    {156, toggleLinesMode, Undo::Step},
+    {116, saveDrawing, Undo::NoStep},
+    {124, loadDrawing, Undo::Step},
+    {164, listPictureFiles, Undo::NoStep},
+    {180, clearDrawing, Undo::Step},
+    {132, showPrintView, Undo::NoStep},
+    {188, quitProgram, Undo::NoStep},
 }};
 
 // Every bound is strict: the cell's borders themselves hit nothing.
@@ -93,20 +99,20 @@ bool between(int low, int value, int high) {
 
 }  // namespace
 
-void dispatchPointer(Editor& editor, Point at) {
+bool dispatchPointer(Editor& editor, Point at) {
   const int x = at.x;
   const int y = at.y;
 
   for (const MenuHit& hit : kMenuHits) {
     if (y == hit.cursorY && between(kMenuLeft, x, kMenuRight)) {
       hit.action(editor);
-      return;
+      return hit.undo == Undo::Step;
     }
   }
   for (const PaletteHit& hit : kPaletteHits) {
     if (between(hit.yAbove, y, hit.yBelow) && between(hit.xAbove, x, hit.xBelow)) {
       selectPaletteEntry(editor, hit.kind);
-      return;
+      return true;
     }
   }
   // The modes are consulted only after every menu word and palette cell.
@@ -124,6 +130,7 @@ void dispatchPointer(Editor& editor, Point at) {
   } else {
     placeInGrid(editor, at);
   }
+  return true;
 }
 
 void clearPaletteMarkers(Editor& editor) {

@@ -8,7 +8,8 @@ namespace korvik {
 struct Editor;
 
 // What an Enter at a point means: one action, chosen by position and mode.
-void dispatchPointer(Editor& editor, Point at);
+// True when the action is one that undo can take back (if it changed anything).
+bool dispatchPointer(Editor& editor, Point at);
 void selectPaletteEntry(Editor& editor, SymbolKind kind);
 void clearPaletteMarkers(Editor& editor);
 

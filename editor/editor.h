@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
+#include "editor/undo_history.h"
 #include "platform/service_error.h"
 #include "platform/stamp_image.h"
 
@@ -27,6 +28,8 @@ struct Editor {
   StampImage listingSaveUnder;
   // The drawing as it was last saved or loaded.
   SavedDrawing saved;
+  // The main loop's actions that Ctrl+Z can take back.
+  UndoHistory history;
 
   // Gets every failure of a guarded service call once it is set (runEditor
   // sets it before the first such call); while it is unset, the failure goes

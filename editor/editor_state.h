@@ -35,6 +35,8 @@ struct EditorState {
   std::optional<Point> lineStart;
   // The text of the last failure shown in the box.
   std::string errorMessage;
+
+  friend bool operator==(const EditorState&, const EditorState&) = default;
 };
 
 }  // namespace korvik

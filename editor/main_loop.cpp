@@ -1,6 +1,7 @@
 #include "editor/main_loop.h"
 
 #include <array>
+#include <utility>
 
 #include "editor/dialog.h"
 #include "editor/dispatch.h"
@@ -10,6 +11,7 @@
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/title_screen.h"
+#include "editor/undo_history.h"
 #include "editor/work_screen.h"
 #include "platform/key_codes.h"
 #include "platform/machine.h"
@@ -101,6 +103,14 @@ bool moveCursor(EditorState& state, int lastCode) {
 
 void handleMainLoopKey(Editor& editor, const KeyString& key) {
   if (key.empty()) return;
+  if (key.size() == 1 && (key[0] == key::CtrlZ || key[0] == key::CtrlY)) {
+    if (key[0] == key::CtrlZ) {
+      undoLastAction(editor);
+    } else {
+      redoLastUndone(editor);
+    }
+    return;
+  }
   if (moveCursor(editor.state, codeOf(key.back()))) {
     eraseCursorAtPrevious(editor);
     drawCursor(editor);
@@ -109,7 +119,17 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
   // Enter is recognised on the first character alone, so an extended key
   // never acts. The arrow stays on the screen through the action.
   if (key.front() == key::Enter) {
-    dispatchPointer(editor, editor.state.cursor);
+    WorkSnapshot before = takeSnapshot(editor);
+    const bool undoable = dispatchPointer(editor, editor.state.cursor);
+    // A step only when the action changed the screen or the state; a refused
+    // Enter is none.
+    // The message of a failure shown in the meantime is no change.
+    EditorState after = editor.state;
+    after.errorMessage = before.state.errorMessage;
+    if (undoable && !before.screen.pixels.empty() &&
+        (before.state != after || before.screen.pixels != takeSnapshot(editor).screen.pixels)) {
+      editor.history.record(std::move(before));
+    }
     updatePictureStatus(editor);
   }
 }

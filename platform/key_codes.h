@@ -12,6 +12,10 @@ constexpr char Enter = 13;
 // Printed, it moves the text position one column to the left.
 constexpr char CursorLeft = 29;
 
+// Ctrl+Z and Ctrl+Y: on the work screen, undo and redo.
+constexpr char CtrlZ = 26;
+constexpr char CtrlY = 25;
+
 constexpr int UpScanCode = 72;
 constexpr int LeftScanCode = 75;
 constexpr int RightScanCode = 77;

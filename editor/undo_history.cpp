@@ -1,0 +1,57 @@
+#include "editor/undo_history.h"
+
+#include <utility>
+
+#include "editor/editor.h"
+#include "editor/guarded_services.h"
+#include "editor/saved_drawing.h"
+
+namespace korvik {
+
+namespace {
+
+// The whole 640 x 200 screen: 4 header bytes and 200 rows of 80 bytes.
+constexpr std::size_t kScreenStoreCapacity = 16004;
+
+void restore(Editor& editor, const WorkSnapshot& snapshot) {
+  guarded::clearScreen(editor, CallSite::UndoClear);
+  guarded::stampImage(editor, CallSite::UndoRestoreScreen, 0, 0, snapshot.screen);
+  editor.state = snapshot.state;
+  updatePictureStatus(editor);
+}
+
+// Moves the newest snapshot of `from` onto the screen, and how things stood
+// until now onto `to`.
+bool step(Editor& editor, std::deque<WorkSnapshot>& from, std::deque<WorkSnapshot>& to) {
+  if (from.empty()) return false;
+  WorkSnapshot now = takeSnapshot(editor);
+  if (now.screen.pixels.empty()) return false;  // the screen could not be taken
+  restore(editor, from.back());
+  from.pop_back();
+  to.push_back(std::move(now));
+  return true;
+}
+
+}  // namespace
+
+void UndoHistory::record(WorkSnapshot before) {
+  undone_.clear();
+  done_.push_back(std::move(before));
+  while (done_.size() > kMostSteps) done_.pop_front();
+}
+
+WorkSnapshot takeSnapshot(Editor& editor) {
+  return WorkSnapshot{
+      guarded::captureImage(editor, CallSite::UndoSnapshot, 0, 0, 639, 199, kScreenStoreCapacity),
+      editor.state};
+}
+
+bool undoLastAction(Editor& editor) {
+  return step(editor, editor.history.done(), editor.history.undone());
+}
+
+bool redoLastUndone(Editor& editor) {
+  return step(editor, editor.history.undone(), editor.history.done());
+}
+
+}  // namespace korvik

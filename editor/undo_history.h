@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+#include "editor/editor_state.h"
+#include "platform/stamp_image.h"
+
+namespace korvik {
+
+struct Editor;
+
+// The work screen and the editor's state as they were at one moment of the
+// main loop, the arrow on the screen.
+struct WorkSnapshot {
+  StampImage screen;
+  EditorState state;
+};
+
+// The actions of the main loop that can be taken back, newest last, and those
+// taken back that can be done again. 100 steps of a 16 KB screen each stay
+// under 2 MiB.
+class UndoHistory {
+ public:
+  static constexpr std::size_t kMostSteps = 100;
+
+  // A new action: `before` is how things were; whatever was undone is gone.
+  void record(WorkSnapshot before);
+  bool canUndo() const { return !undone_.empty() || !done_.empty(); }
+  std::deque<WorkSnapshot>& done() { return done_; }
+  std::deque<WorkSnapshot>& undone() { return undone_; }
+
+ private:
+  std::deque<WorkSnapshot> done_;
+  std::deque<WorkSnapshot> undone_;
+};
+
+// How things stand now: the whole screen and the state.
+WorkSnapshot takeSnapshot(Editor& editor);
+// Ctrl+Z and Ctrl+Y on the work screen: back to before the last action, or on
+// to after the last one undone. False when there is nothing to undo or redo.
+bool undoLastAction(Editor& editor);
+bool redoLastUndone(Editor& editor);
+
+}  // namespace korvik
