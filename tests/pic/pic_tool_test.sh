@@ -8,6 +8,7 @@ set -uo pipefail
 
 pic=$(realpath "$1")
 korvik=$(realpath "$2")
+fixtures=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../fixtures")
 # A sanitizer report must not pass for a refusal (status 1).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=86"
 
@@ -70,7 +71,7 @@ expect 0 "" to-png --strip --scale 1 CHART.PIC exact.png
 expect 0 "" from-png exact.png BACK.PIC
 cmp -s CHART.PIC BACK.PIC || fail "PIC -> PNG -> PIC changed the bytes"
 # A whole flowchart session kept with the tests goes round the same way.
-session=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../fixtures/flowchart_session.pic
+session=$fixtures/flowchart_session.pic
 expect 0 "" to-png --strip --scale 1 "$session" session.png
 expect 0 "" from-png session.png SESSION.PIC
 cmp -s "$session" SESSION.PIC || fail "PIC -> PNG -> PIC changed the session's bytes"
