@@ -3,9 +3,9 @@
 namespace korvik {
 
 std::string usageText() {
-  return "usage: korvik [--scale aspect|even] [--fullscreen] [--mute]\n"
+  return "usage: korvik [--scale aspect|even] [--fullscreen] [--mute] [PICTURE]\n"
          "       korvik --headless --keys FILE [--dump FILE] [--trace FILE] "
-         "[--no-colour-adapter]\n"
+         "[--no-colour-adapter] [PICTURE]\n"
          "       korvik --help | --version\n"
          "\n"
          "  --scale aspect      show the 640 x 200 screen in a 4:3 frame (default)\n"
@@ -16,7 +16,9 @@ std::string usageText() {
          "  --keys FILE         the key script (- for standard input)\n"
          "  --dump FILE         write the screen there when the run ends\n"
          "  --trace FILE        write one line per platform event there\n"
-         "  --no-colour-adapter answer the colour adapter check with no\n";
+         "  --no-colour-adapter answer the colour adapter check with no\n"
+         "  PICTURE             a picture file to open after the title screen; its\n"
+         "                      directory becomes the one SAVE, LOAD and FILES use\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -62,6 +64,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--mute") {
       line.mute = true;
       windowOption = true;
+    } else if (!argument.empty() && argument[0] != '-') {
+      if (!line.picturePath.empty()) return {std::nullopt, "only one picture file can be opened"};
+      line.picturePath = argument;
     } else {
       return {std::nullopt, "unknown option " + argument};
     }

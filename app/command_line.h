@@ -16,6 +16,8 @@ struct CommandLine {
   std::string scale = "aspect";
   bool fullscreen = false;
   bool mute = false;
+  // A picture file to open when the title screen ends; empty for none.
+  std::string picturePath;
 };
 
 // The parsed arguments, or a message saying what is wrong with them.

@@ -18,15 +18,39 @@
 
 namespace {
 
+constexpr const char* kSidePictureName = "KORVSIDE.PIC";
+
 std::filesystem::path programDirectory() {
   std::error_code problem;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", problem);
   return problem ? std::filesystem::path{} : executable.parent_path();
 }
 
-void runEditorHere(korvik::Machine& machine, const std::filesystem::path& directory) {
-  machine.pictures.programDirectory = directory;
+// The side picture lies beside the program in the build, and in
+// ../share/korvik relative to it once installed.
+std::filesystem::path programDataDirectory(const std::filesystem::path& programDirectory) {
+  std::error_code problem;
+  const std::filesystem::path installed = programDirectory / ".." / "share" / "korvik";
+  if (!std::filesystem::exists(programDirectory / kSidePictureName, problem) &&
+      std::filesystem::exists(installed / kSidePictureName, problem)) {
+    return installed.lexically_normal();
+  }
+  return programDirectory;
+}
+
+void runEditorHere(korvik::Machine& machine, const std::filesystem::path& programDirectory,
+                   const std::string& picturePath) {
+  if (!programDirectory.empty()) {
+    machine.pictures.programDirectory = programDataDirectory(programDirectory);
+  }
   korvik::Editor editor(machine);
+  if (!picturePath.empty()) {
+    // The picture's own directory takes the current directory's place, so
+    // FILES lists its neighbours and SAVE writes beside it.
+    const std::filesystem::path path(picturePath);
+    machine.pictures.directory = path.has_parent_path() ? path.parent_path() : ".";
+    editor.startPicture = path.filename().string();
+  }
   korvik::runEditor(editor);
 }
 
@@ -41,8 +65,8 @@ int main(int argc, char** argv) {
   }
   const korvik::CommandLine& line = *parsed.commandLine;
   const std::filesystem::path directory = programDirectory();
-  const auto program = [&directory](korvik::Machine& machine) {
-    runEditorHere(machine, directory);
+  const auto program = [&directory, &line](korvik::Machine& machine) {
+    runEditorHere(machine, directory, line.picturePath);
   };
 
   switch (line.action) {

@@ -13,6 +13,7 @@ enum class CallSite : int {
   SaveTransfer = 2,
   LoadTransfer = 3,
   FileListing = 4,
+  StartPictureLoad = 5,
   // The main loop and start-up.
   CursorMoveOff = 1001,
   WorkScreenMode = 1002,

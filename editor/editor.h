@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "editor/editor_state.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
@@ -30,6 +33,10 @@ struct Editor {
   SavedDrawing saved;
   // The main loop's actions that Ctrl+Z can take back.
   UndoHistory history;
+  // A picture file of the picture store's directory to open once the work
+  // screen stands, as the host file system names it (korvik PATH); empty for
+  // none.
+  std::optional<std::string> startPicture;
 
   // Gets every failure of a guarded service call once it is set (runEditor
   // sets it before the first such call); while it is unset, the failure goes

@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "editor/error_reporting.h"
 #include "editor/guarded_services.h"
+#include "editor/save_load.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/title_screen.h"
@@ -138,6 +139,8 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
   drawCursor(editor);
   // The empty drawing area counts as saved: closing now loses nothing.
   rememberDrawingAsSaved(editor, editor.saved.fileName);
+  // A picture named when the program started opens as LOAD opens one.
+  if (editor.startPicture) openStartPicture(editor, *editor.startPicture);
   for (;;) handleMainLoopKey(editor, waitForKey(editor));
 }
 

@@ -11,6 +11,8 @@
 #include "editor/work_screen.h"
 #include "platform/disk_services.h"
 #include "platform/file_name.h"
+#include "platform/service_error.h"
+#include "platform/short_names.h"
 
 namespace korvik {
 
@@ -41,6 +43,23 @@ bool mayReplace(Editor& editor, const std::string& fileName) {
   const bool yes = askYesNo(editor, "REPLACE FILE ?");
   closeDialog(editor);
   return yes;
+}
+
+// Puts a picture that was read whole on the screen under a fresh menu, or
+// leaves the screen as it was when there is none; the arrow is off and comes
+// back on.
+void showLoadedPicture(Editor& editor, const std::string& fileName,
+                       const std::optional<CheckedPicture>& picture) {
+  if (picture) {
+    // The whole screen goes, grid lines included; the overlay is off from
+    // here on, whatever the file brings.
+    guarded::clearScreen(editor, CallSite::LoadClear);
+    editor.state.gridMode = false;
+    placeScreenImage(editor.machine, *picture);
+    drawWorkScreen(editor);
+  }
+  toggleCursorAtPointer(editor);
+  if (picture) rememberDrawingAsSaved(editor, fileName);
 }
 
 }  // namespace
@@ -78,16 +97,20 @@ void loadDrawing(Editor& editor) {
     attempt(editor, CallSite::LoadTransfer,
             [&] { picture = readScreenImage(editor.machine, fileName); });
   }
-  if (picture) {
-    // The whole screen goes, grid lines included; the overlay is off from
-    // here on, whatever the file brings.
-    guarded::clearScreen(editor, CallSite::LoadClear);
-    editor.state.gridMode = false;
-    placeScreenImage(editor.machine, *picture);
-    drawWorkScreen(editor);
-  }
+  showLoadedPicture(editor, fileName, picture);
+}
+
+void openStartPicture(Editor& editor, std::string_view hostName) {
   toggleCursorAtPointer(editor);
-  if (picture) rememberDrawingAsSaved(editor, fileName);
+  std::string fileName;
+  std::optional<CheckedPicture> picture;
+  attempt(editor, CallSite::StartPictureLoad, [&] {
+    const std::optional<ShortName> name = asShortName(hostName);
+    if (!name) raiseServiceError(editor.machine, error::BadFileName);
+    fileName = name->stored;
+    picture = readScreenImage(editor.machine, fileName);
+  });
+  showLoadedPicture(editor, fileName, picture);
 }
 
 }  // namespace korvik

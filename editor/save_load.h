@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace korvik {
 
 struct Editor;
@@ -8,5 +10,10 @@ struct Editor;
 void saveDrawing(Editor& editor);
 // LOAD: the named picture file onto the cleared screen, under a fresh menu.
 void loadDrawing(Editor& editor);
+// The picture file named when the program was started, opened as LOAD opens
+// a typed name (the arrow is on the screen). The name is the one the host
+// file system holds; one that the directories of that era could not hold is
+// a bad file name rather than being cut to eight characters.
+void openStartPicture(Editor& editor, std::string_view hostName);
 
 }  // namespace korvik

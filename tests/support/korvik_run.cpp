@@ -110,6 +110,8 @@ KorvikRun runKorvik(std::string_view keyScript, const RunOptions& options) {
                         " --headless --keys " + quoted(work / "keys.txt") + " --dump " +
                         quoted(work / "dump") + " --trace " + quoted(work / "trace.txt");
   if (options.noColourAdapter) command += " --no-colour-adapter";
+  for (const std::string& argument : options.arguments)
+    command += " " + quoted(std::filesystem::path(argument));
   command += " </dev/null 2>" + quoted(work / "stderr.txt");
 
   KorvikRun run;

@@ -18,6 +18,8 @@ struct RunOptions {
   // file permissions hold as they do for a user (root writes into read-only
   // directories). The directory must be open to that user.
   bool unprivileged = false;
+  // Further command-line arguments, after the headless options.
+  std::vector<std::string> arguments;
 };
 
 struct KorvikRun {

@@ -1,0 +1,103 @@
+#include "app/pic/commands.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/pic/file_bytes.h"
+#include "app/pic/picture_input.h"
+#include "app/pic/png_input.h"
+#include "app/pic/png_output.h"
+#include "app/pic/svg_output.h"
+
+namespace korvik::pic {
+namespace {
+
+// A PNG of a screen is a few kilobytes; anything far bigger is no screen.
+constexpr std::size_t kLargestPngBytes = 64 * 1024 * 1024;
+
+ExitStatus complain(const std::string& file, const std::string& problem, ExitStatus status) {
+  std::cerr << "korvik-pic: " << file << ": " << problem << '\n';
+  return status;
+}
+
+ExitStatus info(const std::vector<std::string>& files) {
+  ExitStatus status = ExitStatus::Done;
+  for (const std::string& file : files) {
+    const PictureInput input = readPictureInput(file);
+    std::cout << describePicture(file, input);
+    if (!input.isPicture()) status = ExitStatus::Refused;
+  }
+  return status;
+}
+
+// The picture in the file, or the status of the refusal already reported.
+bool readPictureOrComplain(const std::string& file, PictureInput& input, ExitStatus& status) {
+  input = readPictureInput(file);
+  if (input.isPicture()) return true;
+  status = complain(file, refusalOf(input),
+                    input.readable() ? ExitStatus::Refused : ExitStatus::FileProblem);
+  return false;
+}
+
+ExitStatus writeOrComplain(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+  const std::string problem = writeFileAtomically(file, bytes);
+  if (!problem.empty())
+    return complain(file, "cannot be written: " + problem, ExitStatus::FileProblem);
+  return ExitStatus::Done;
+}
+
+ExitStatus toPng(const PicCommandLine& line) {
+  PictureInput input;
+  ExitStatus status = ExitStatus::Done;
+  if (!readPictureOrComplain(line.files[0], input, status)) return status;
+  std::string problem;
+  const std::vector<std::uint8_t> png = encodePng(renderView(input.screen, line.view), problem);
+  if (png.empty()) return complain(line.files[1], problem, ExitStatus::FileProblem);
+  return writeOrComplain(line.files[1], png);
+}
+
+ExitStatus toSvg(const PicCommandLine& line) {
+  PictureInput input;
+  ExitStatus status = ExitStatus::Done;
+  if (!readPictureOrComplain(line.files[0], input, status)) return status;
+  const std::string svg = makeSvg(input.screen, line.view);
+  return writeOrComplain(line.files[1], std::vector<std::uint8_t>(svg.begin(), svg.end()));
+}
+
+ExitStatus fromPng(const PicCommandLine& line) {
+  const std::string& in = line.files[0];
+  const FileBytes file = readFileStart(in, kLargestPngBytes + 1);
+  if (!file.ok()) return complain(in, "cannot be read: " + file.problem, ExitStatus::FileProblem);
+  if (file.bytes.size() > kLargestPngBytes) {
+    return complain(in, "too large for a PNG of a screen; accepted: " + std::string(kAcceptedPng),
+                    ExitStatus::Refused);
+  }
+  const PngPicture picture = decodePngPicture(file.bytes, line.view.paper);
+  if (!picture.ok()) return complain(in, picture.refusal, ExitStatus::Refused);
+  return writeOrComplain(line.files[1], encodePictureFile(picture.screen.buffer));
+}
+
+}  // namespace
+
+ExitStatus runCommand(const PicCommandLine& line) {
+  switch (line.command) {
+    case Command::Info:
+      return info(line.files);
+    case Command::ToPng:
+      return toPng(line);
+    case Command::ToSvg:
+      return toSvg(line);
+    case Command::FromPng:
+      return fromPng(line);
+    case Command::Help:
+      std::cout << picUsageText();
+      return ExitStatus::Done;
+    case Command::Version:
+      std::cout << "korvik-pic " << KORVIK_VERSION << '\n';
+      return ExitStatus::Done;
+  }
+  return ExitStatus::Usage;
+}
+
+}  // namespace korvik::pic

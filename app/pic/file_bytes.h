@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvik::pic {
+
+// The first `limit` bytes of a file (all of a shorter one), or the reason it
+// cannot be read in `problem`.
+struct FileBytes {
+  std::vector<std::uint8_t> bytes;
+  // The whole file's size, which may be more than was read.
+  std::uintmax_t size = 0;
+  std::string problem;
+  bool ok() const { return problem.empty(); }
+};
+FileBytes readFileStart(const std::filesystem::path& path, std::size_t limit);
+
+// Writes the bytes as the file, complete or not at all: into a new file beside
+// it first, renamed over the old one only once everything is on the disk.
+// Empty on success, otherwise what went wrong.
+std::string writeFileAtomically(const std::filesystem::path& path,
+                                const std::vector<std::uint8_t>& bytes);
+
+}  // namespace korvik::pic

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack from a release build of its own, its
+# contents list checked, then installed on this machine with apt, used, and
+# removed again. The install is left out when korvik is already installed
+# here (it would be replaced) or when this user cannot install packages.
+#
+# Usage: deb_test.sh SOURCE_DIR BUILD_DIR
+set -uo pipefail
+
+source_dir=$(realpath "$1")
+build=$(realpath "$2")/deb-build
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if [[ ! -f $build/build.ninja ]]; then
+  cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
+fi
+cmake --build "$build" -j 2 >"$build/build.log" 2>&1 || { tail -30 "$build/build.log" >&2; exit 1; }
+rm -f "$build"/korvik_*.deb
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+deb=$(ls "$build"/korvik_*.deb 2>/dev/null | head -1)
+[[ -n $deb ]] || { echo "FAIL: no package was made" >&2; exit 1; }
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/korvik ./usr/bin/korvik-pic ./usr/share/korvik/KORVSIDE.PIC \
+  ./usr/share/applications/korvik.desktop ./usr/share/mime/packages/korvik-picture.xml \
+  ./usr/share/thumbnailers/korvik.thumbnailer ./usr/share/man/man1/korvik.1 \
+  ./usr/share/man/man1/korvik-pic.1 ./usr/share/icons/hicolor/48x48/apps/korvik.png; do
+  grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
+done
+grep -q 'KORVSIDE.PIC' <<<"$(grep bin/ <<<"$contents")" && fail "the package puts KORVSIDE.PIC in bin/"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2 libpng; do
+  grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Package) == korvik ]] || fail "the package is not named korvik"
+
+already=$(dpkg-query -W -f='${Status}' korvik 2>/dev/null)
+if [[ $(id -u) -ne 0 || $already == *"install ok installed"* ]]; then
+  echo "not installing the package here (not root, or korvik is installed already)"
+else
+  export DEBIAN_FRONTEND=noninteractive
+  if apt-get install -y -qq "$deb" >"$build/apt.log" 2>&1; then
+    work=$(mktemp -d)
+    printf '<ENTER><UP><UP><UP><UP><UP><UP><UP><UP><UP><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><ENTER>' >"$work/keys"
+    printf '666666<ENTER>222222<DOWN>444<ENTER>CHART<ENTER>' >>"$work/keys"
+    (cd "$work" && /usr/bin/korvik --headless --keys keys >/dev/null 2>&1) || fail "installed korvik failed"
+    report=$(/usr/bin/korvik-pic info "$work/CHART.PIC") || fail "installed korvik-pic info: $report"
+    grep -q 'CHART.PIC: picture file' <<<"$report" || fail "korvik-pic info said: $report"
+    rm -rf "$work"
+  else
+    fail "apt-get install failed: $(tail -5 "$build/apt.log")"
+  fi
+  apt-get remove -y -qq korvik >>"$build/apt.log" 2>&1 || fail "apt-get remove failed"
+  [[ -e /usr/bin/korvik || -e /usr/bin/korvik-pic || -e /usr/share/korvik/KORVSIDE.PIC ]] &&
+    fail "files are left after apt-get remove"
+fi
+
+if [[ $failures -ne 0 ]]; then
+  echo "$failures checks failed" >&2
+  exit 1
+fi
+echo "all package checks passed"

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# korvik-pic end to end: a chart saved by the editor goes to PNG and back
+# byte for byte, the SVG renders to the PNG's pixels, and every refusal gives
+# its message and exit status.
+#
+# Usage: pic_tool_test.sh KORVIK_PIC_BINARY KORVIK_BINARY
+set -uo pipefail
+
+pic=$(realpath "$1")
+korvik=$(realpath "$2")
+fixtures=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../fixtures")
+# A sanitizer report must not pass for a refusal (status 1).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=86"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs korvik-pic and checks its status and that standard error (or, for
+# info, standard output) holds the words; with no words, that standard error
+# stays empty.
+expect() {
+  local status=$1 words=$2
+  shift 2
+  "$pic" "$@" >out.txt 2>err.txt
+  local got=$?
+  [[ $got -eq $status ]] || fail "korvik-pic $* gave status $got, not $status: $(cat err.txt)"
+  if [[ -z $words ]]; then
+    [[ -s err.txt ]] && fail "korvik-pic $* complained: $(cat err.txt)"
+  elif ! grep -qF -- "$words" out.txt err.txt; then
+    fail "korvik-pic $* did not say '$words': $(cat out.txt err.txt)"
+  fi
+  if grep -q Sanitizer err.txt; then fail "korvik-pic $*: $(cat err.txt)"; fi
+}
+
+# The pixels of an image as 8-bit grey, one byte each.
+grey() {
+  convert "$1" -colorspace Gray -depth 8 gray:-
+}
+
+same_pixels() {
+  cmp -s <(grey "$1") <(grey "$2") || fail "$1 and $2 differ in their pixels"
+}
+
+size_of() {
+  identify -format '%w x %h' "$1"
+}
+
+# --- A chart saved by the editor, by the key script of the README: PROC in
+# the first grid cell, saved as CHART. ---
+printf '<ENTER><UP><UP><UP><UP><UP><UP><UP><UP><UP><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><ENTER>' >chart.keys
+printf '666666<ENTER>' >>chart.keys
+printf '222222<DOWN>444<ENTER>CHART<ENTER>' >>chart.keys
+"$korvik" --headless --keys chart.keys --trace chart.trace >/dev/null 2>&1 ||
+  fail "the editor did not run: $(cat chart.trace)"
+[[ -f CHART.PIC ]] || { fail "the editor saved no CHART.PIC: $(cat chart.trace)"; exit 1; }
+[[ $(stat -c %s CHART.PIC) -eq 16512 ]] || fail "CHART.PIC is not 16512 bytes"
+
+expect 0 "CHART.PIC: picture file" info CHART.PIC
+expect 0 "header: marker FD, segment B800, offset 0000, length 16384" info CHART.PIC
+
+# --- PIC -> PNG -> PIC, byte for byte. ---
+expect 0 "" to-png --strip --scale 1 CHART.PIC exact.png
+[[ $(size_of exact.png) == "640 x 400" ]] || fail "--strip --scale 1 is $(size_of exact.png)"
+expect 0 "" from-png exact.png BACK.PIC
+cmp -s CHART.PIC BACK.PIC || fail "PIC -> PNG -> PIC changed the bytes"
+# A whole flowchart session kept with the tests goes round the same way.
+session=$fixtures/flowchart_session.pic
+expect 0 "" to-png --strip --scale 1 "$session" session.png
+expect 0 "" from-png session.png SESSION.PIC
+cmp -s "$session" SESSION.PIC || fail "PIC -> PNG -> PIC changed the session's bytes"
+# The same through black on white.
+expect 0 "" to-png --paper --strip --scale 1 CHART.PIC paper.png
+expect 0 "" from-png --paper paper.png PAPER.PIC
+cmp -s CHART.PIC PAPER.PIC || fail "PIC -> PNG --paper -> PIC changed the bytes"
+# The paper image is the screen image with black and white swapped.
+cmp -s <(grey paper.png) <(convert exact.png -negate -colorspace Gray -depth 8 gray:-) ||
+  fail "--paper is not the screen image inverted"
+# A 640 x 200 image (every other row of the exact one) gives the same file.
+convert exact.png -sample 640x200! half.png
+expect 0 "" from-png half.png HALF.PIC
+cmp -s CHART.PIC HALF.PIC || fail "a 640 x 200 PNG did not give the same picture"
+
+# The strip: left out by default, kept with --strip, black in a saved chart.
+expect 0 "" to-png --scale 1 CHART.PIC nostrip.png
+[[ $(size_of nostrip.png) == "559 x 400" ]] || fail "without the strip: $(size_of nostrip.png)"
+cmp -s <(grey nostrip.png) <(convert exact.png -crop 559x400+81+0 -colorspace Gray -depth 8 gray:-) ||
+  fail "leaving out the strip changed the rest"
+
+# --- Sizes: the 4:3 shape by default, --scale, --size for thumbnails. In the
+# tables, § stands for a blank inside one column. ---
+while read -r options expected; do
+  options=${options//§/ }
+  # shellcheck disable=SC2086
+  expect 0 "" to-png $options CHART.PIC sized.png
+  [[ $(size_of sized.png) == "$expected" ]] || fail "to-png $options: $(size_of sized.png), not $expected"
+done <<'TABLE'
+--paper                    559 x 480
+--strip                    640 x 480
+--strip§--scale§3          1920 x 1200
+--size§128                 128 x 110
+--strip§--size§256         256 x 192
+--strip§--size§1024        1024 x 768
+TABLE
+
+# Crisp: nothing but black and white, at any size.
+expect 0 "" to-png --size 300 CHART.PIC thumb.png
+colours=$(convert thumb.png -colorspace Gray -format '%k' info:)
+[[ $colours -eq 2 ]] || fail "the 300-pixel image has $colours colours, not 2"
+
+# --- SVG: the same pixels as the PNG when drawn at a whole scale. ---
+for options in "" "--strip" "--paper" "--paper --strip"; do
+  # shellcheck disable=SC2086
+  expect 0 "" to-svg $options CHART.PIC view.svg
+  # shellcheck disable=SC2086
+  expect 0 "" to-png $options --scale 2 CHART.PIC view.png
+  read -r width height < <(identify -format '%w %h' view.png)
+  rsvg-convert -w "$width" -h "$height" view.svg -o svg.png || fail "rsvg-convert refused the SVG"
+  same_pixels view.png svg.png
+done
+
+# --- Refusals of from-png: message and status 1, nothing written. ---
+convert -size 640x200 xc:black black.png
+convert -size 100x100 xc:black small.png
+convert -size 640x480 xc:white big.png
+convert -size 640x200 xc:gray50 grey.png
+convert -size 640x200 xc:'rgba(255,255,255,0.5)' PNG32:alpha.png
+convert -size 640x400 xc:black -fill white -draw 'point 5 1' unpaired.png
+head -c "$(($(stat -c %s exact.png) / 2))" exact.png >damaged.png
+printf 'hello\n' >text.txt
+cp CHART.PIC KEEP.PIC
+while read -r input words; do
+  expect 1 "${words//§/ }" from-png "$input" KEEP.PIC
+  cmp -s CHART.PIC KEEP.PIC || fail "a refused from-png $input touched the output"
+done <<'TABLE'
+text.txt     not§a§PNG§file;§accepted:§640§x§200§pixels
+small.png    the§image§is§100§x§100§pixels;§accepted:
+big.png      the§image§is§640§x§480§pixels
+grey.png     the§pixel§at§x§0,§y§0§is§#7F7F7F;§accepted:
+alpha.png    is§#FFFFFF§with§alpha
+unpaired.png rows§0§and§1§differ
+damaged.png  damaged§PNG§file
+TABLE
+ls -A | grep -q '^\.KEEP' && fail "a refused from-png left a temporary file"
+
+# Accepted kinds of PNG: palette, 16-bit grey, RGB, grey with alpha.
+for kind in PNG8 PNG24 PNG48 PNG32; do
+  convert exact.png -type TrueColor "$kind:kind.png"
+  expect 0 "" from-png kind.png KIND.PIC
+  cmp -s CHART.PIC KIND.PIC || fail "a $kind PNG gave another picture"
+done
+
+# --- Refusals of info and the picture readers: status 1. ---
+: >empty.PIC
+# Cut inside the data: 63 records, of which the header takes 7 bytes.
+head -c 8064 CHART.PIC >cut.PIC
+{ head -c 5 CHART.PIC; printf '\x10\x00'; tail -c +8 CHART.PIC; } >shortlen.PIC
+while read -r file words; do
+  expect 1 "${words//§/ }" info "$file"
+done <<'TABLE'
+text.txt      not§a§picture§file:§its§first§byte§is§68,§a§picture§file§begins§with§FD
+empty.PIC     not§a§picture§file:§it§is§empty
+cut.PIC       picture§file§cut§short:§it§ends§after§8057§of§its§16384§screen§bytes
+missing.PIC   cannot§be§read:§No§such§file§or§directory
+TABLE
+expect 1 "text.txt: not a picture file" info CHART.PIC text.txt
+grep -qF "CHART.PIC: picture file" out.txt || fail "info of two files left out the picture"
+# A stored length under a screen loads: a picture, with a note.
+expect 0 "the stored length is less than a screen; the first 16 screen bytes" info shortlen.PIC
+expect 1 "not a picture file" to-png text.txt out.png
+expect 1 "cut short" to-svg cut.PIC out.svg
+expect 3 "cannot be read" to-png missing.PIC out.png
+expect 3 "cannot be read" from-png missing.png out.PIC
+expect 3 "cannot be written" from-png exact.png no/such/folder/OUT.PIC
+expect 3 "cannot be written" to-png CHART.PIC no/such/folder/out.png
+[[ -e out.png || -e out.svg ]] && fail "a refused conversion wrote its output"
+
+# --- The command line: status 2 and what is wrong. ---
+expect 2 "no command given"
+expect 2 "unknown command" convert CHART.PIC x.png
+expect 2 "to-png needs an input file and an output file" to-png CHART.PIC
+expect 2 "info needs at least one file" info
+expect 2 "--scale needs a whole number from 1 to 16" to-png --scale 0 CHART.PIC x.png
+expect 2 "--size needs a whole number from 1 to 8192" to-png --size 12x CHART.PIC x.png
+expect 2 "exclude each other" to-png --scale 2 --size 100 CHART.PIC x.png
+expect 2 "from-png takes no option --strip" from-png --strip exact.png x.PIC
+expect 2 "to-svg takes no option --scale" to-svg --scale 2 CHART.PIC x.svg
+expect 0 "usage: korvik-pic info FILE..." --help
+expect 0 "Exit status:" --help
+expect 0 "korvik-pic " --version
+
+if [[ $failures -ne 0 ]]; then
+  echo "$failures checks failed" >&2
+  exit 1
+fi
+echo "all korvik-pic checks passed"
