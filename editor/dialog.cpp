@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
+#include "platform/input_wait.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
@@ -48,13 +49,19 @@ void openDialog(Editor& editor, std::string_view prompt) {
   guarded::printText(editor, CallSite::DialogPrompt, prompt);
 }
 
-KeyString waitForKey(Editor& editor) {
+KeyString waitForKey(Editor& editor, const InputWait& wait) {
+  announceInputWait(editor.machine, wait);
   KeyString key;
   while (key.empty()) key = pollKey(editor.machine);
   return key;
 }
 
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar) {
+  return readEntryField(editor, row, column, maxLength, fillChar, WaitKind::EntryField);
+}
+
+std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
+                           WaitKind kind) {
   guarded::locateText(editor, CallSite::FieldPlace, row, column, CursorVisibility::Shown);
   guarded::printText(editor, CallSite::FieldTemplate,
                      std::string(static_cast<std::size_t>(maxLength), fillChar));
@@ -62,7 +69,7 @@ std::string readEntryField(Editor& editor, int row, int column, int maxLength, c
 
   std::string result;
   for (;;) {
-    const KeyString key = waitForKey(editor);
+    const KeyString key = waitForKey(editor, InputWait{.kind = kind});
     const char first = key[0];  // NUL for an extended key
     if (first == key::Enter) {
       guarded::locateText(editor, CallSite::FieldCursorOff, std::nullopt, std::nullopt,
@@ -95,7 +102,8 @@ void closeDialog(Editor& editor) {
 
 bool askYesNo(Editor& editor, std::string_view prompt) {
   openDialog(editor, prompt);
-  const std::string answer = readEntryField(editor, kPromptRow, kAnswerColumn, 1, kFieldFillChar);
+  const std::string answer =
+      readEntryField(editor, kPromptRow, kAnswerColumn, 1, kFieldFillChar, WaitKind::YesNo);
   return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
 }
 

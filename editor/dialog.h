@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/host.h"
+#include "platform/input_wait.h"
 
 namespace korvik {
 
@@ -15,10 +16,15 @@ constexpr char kFieldFillChar = 4;
 // The one framed prompt box in mid-screen with its save-under, and the
 // single-line entry field read inside it.
 void openDialog(Editor& editor, std::string_view prompt);
-// Polls until any key comes and returns it; the main loop and the
-// colour-adapter message wait for their key the same way.
-KeyString waitForKey(Editor& editor);
+// Tells the host what is awaited, then polls until any key comes and returns
+// it; the main loop and the colour-adapter message wait for their key the
+// same way.
+KeyString waitForKey(Editor& editor, const InputWait& wait = {});
+// The field's characters until Enter; the host hears it waits for an entry
+// field (or, with WaitKind::YesNo, for an answer).
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar);
+std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
+                           WaitKind kind);
 void closeDialog(Editor& editor);
 
 // The yes/no box: the prompt and a one-character answer. True only for a

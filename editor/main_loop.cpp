@@ -14,6 +14,7 @@
 #include "editor/title_screen.h"
 #include "editor/undo_history.h"
 #include "editor/work_screen.h"
+#include "platform/input_wait.h"
 #include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "platform/text_services.h"
@@ -141,7 +142,14 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
   rememberDrawingAsSaved(editor, editor.saved.fileName);
   // A picture named when the program started opens as LOAD opens one.
   if (editor.startPicture) openStartPicture(editor, *editor.startPicture);
-  for (;;) handleMainLoopKey(editor, waitForKey(editor));
+  for (;;) {
+    const EditorState& state = editor.state;
+    const InputWait wait{.kind = WaitKind::MainLoop,
+                         .arrowX = state.cursor.x,
+                         .arrowY = state.cursor.y,
+                         .step = state.cursorStep};
+    handleMainLoopKey(editor, waitForKey(editor, wait));
+  }
 }
 
 [[noreturn]] void runEditor(Editor& editor) {

@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "platform/adapter.h"
+#include "platform/input_wait.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/program_end.h"
@@ -121,6 +122,7 @@ void showTitleScreen(Editor& editor) {
                       CursorVisibility::Hidden);
 
   int titleColour = 1;
+  announceInputWait(editor.machine, InputWait{.kind = WaitKind::AnyKey});
   KeyString key;
   // A key read at the start of a pass still lets that pass draw; the host
   // paces the passes.

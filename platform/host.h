@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "platform/input_wait.h"
 
 namespace korvik {
 
@@ -57,6 +58,10 @@ class Host {
   // the terminal the program was started from.
   virtual void writeConsole(std::string_view /*cp437Text*/) {}
 
+  // What the program waits for from the next poll on (a key, the work
+  // screen's arrow at a place, an entry field, a yes/no answer): a host with
+  // a pointer turns it into the keys that mean the same there.
+  virtual void expectInput(const InputWait& /*wait*/) {}
   // The picture the program has open: its file name as the user typed it
   // (UTF-8; empty before the first SAVE or LOAD), and whether the drawing has
   // changed since it was last saved or loaded. A host may show both and ask

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "host/headless/screen_dump.h"
+#include "host/pointer/pointer_keys.h"
 
 namespace korvik {
 
@@ -19,7 +20,23 @@ HeadlessHost::HeadlessHost(KeyScriptReader& keys, const HeadlessOptions& options
 }
 
 KeyString HeadlessHost::pollKey(const Display& display) {
+  if (!pointerKeys_.empty()) {
+    KeyString key = std::move(pointerKeys_.front());
+    pointerKeys_.pop_front();
+    return key;
+  }
   while (const std::optional<ScriptEvent> event = keys_.next()) {
+    if (const auto* pointer = std::get_if<ScriptPointer>(&event.value())) {
+      // The same keys the window host makes of its pointer.
+      const ArrowPlace arrow{wait_.arrowX, wait_.arrowY};
+      for (KeyString& key : pointerKeys(wait_, arrow, pointer->x, pointer->y, pointer->click)) {
+        pointerKeys_.push_back(std::move(key));
+      }
+      if (pointerKeys_.empty()) continue;
+      KeyString key = std::move(pointerKeys_.front());
+      pointerKeys_.pop_front();
+      return key;
+    }
     if (const auto* snapshot = std::get_if<ScriptSnapshot>(&event.value())) {
       writeScreenFile(display, snapshot->path, "snapshot");
       continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ class HeadlessHost final : public Host {
   void stopTone() override {}
   bool hasColourDisplay() override { return !options_.noColourAdapter; }
   void trace(std::string_view event) override;
+  void expectInput(const InputWait& wait) override { wait_ = wait; }
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
   // Writes --dump of the screen, if one was asked for, and puts the trace in
@@ -41,6 +43,9 @@ class HeadlessHost final : public Host {
   void flushTrace();
 
   KeyScriptReader& keys_;
+  // Keys a pointer event of the script stands for, still to be given.
+  std::deque<KeyString> pointerKeys_;
+  InputWait wait_;
   HeadlessOptions options_;
   std::unique_ptr<OutputFile> trace_;
   std::string traceBuffer_;

@@ -23,6 +23,8 @@ const std::map<std::string, KeyString, std::less<>>& namedKeys() {
         {"RIGHT", extendedKey(key::RightScanCode)},
         {"ENTER", KeyString(1, key::Enter)},
         {"BS", KeyString(1, key::Backspace)},
+        {"UNDO", KeyString(1, key::CtrlZ)},
+        {"REDO", KeyString(1, key::CtrlY)},
         {"ESC", KeyString(1, '\x1b')},
         {"TAB", KeyString(1, '\t')},
         {"BREAK", KeyString(1, '\x03')},
@@ -48,6 +50,26 @@ std::optional<int> numberAfter(std::string_view name, std::string_view prefix, i
   }
   if (value < low || value > high) return std::nullopt;
   return value;
+}
+
+// "MOVE:x,y" or "CLICK:x,y" with x 0-639 and y 0-199.
+std::optional<ScriptPointer> pointerAt(std::string_view name) {
+  bool click = false;
+  std::string_view place;
+  if (name.rfind("MOVE:", 0) == 0) {
+    place = name.substr(5);
+  } else if (name.rfind("CLICK:", 0) == 0) {
+    place = name.substr(6);
+    click = true;
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t comma = place.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto x = numberAfter(place.substr(0, comma), "", 0, 639);
+  const auto y = numberAfter(place.substr(comma + 1), "", 0, 199);
+  if (!x || !y) return std::nullopt;
+  return ScriptPointer{*x, *y, click};
 }
 
 }  // namespace
@@ -104,6 +126,8 @@ std::optional<ScriptEvent> KeyScriptReader::namedKey() {
     event = ScriptIdle{};
   } else if (name.rfind("SNAP:", 0) == 0 && name.size() > 5) {
     event = ScriptSnapshot{name.substr(5)};
+  } else if (const auto pointer = pointerAt(name)) {
+    event = *pointer;
   } else if (const auto code = numberAfter(name, "CHR:", 1, 255)) {
     event = ScriptKey{KeyString(1, static_cast<char>(*code))};
   } else if (const auto scan = numberAfter(name, "EXT:", 0, 255)) {

@@ -11,8 +11,9 @@
 
 namespace korvik {
 
-// One entry of a key script: a key, one poll that finds no key (<IDLE>), or a
-// snapshot of the screen written before the next poll (<SNAP:path>).
+// One entry of a key script: a key, one poll that finds no key (<IDLE>), a
+// snapshot of the screen written before the next poll (<SNAP:path>), or the
+// pointer.
 struct ScriptKey {
   KeyString key;
 };
@@ -20,7 +21,14 @@ struct ScriptIdle {};
 struct ScriptSnapshot {
   std::string path;
 };
-using ScriptEvent = std::variant<ScriptKey, ScriptIdle, ScriptSnapshot>;
+// The pointer at screen pixel (x, y), moved there (<MOVE:x,y>) or clicked there
+// with the left button (<CLICK:x,y>), as a window would deliver it.
+struct ScriptPointer {
+  int x = 0;
+  int y = 0;
+  bool click = false;
+};
+using ScriptEvent = std::variant<ScriptKey, ScriptIdle, ScriptSnapshot, ScriptPointer>;
 
 struct KeyScriptError {
   int line = 0;

@@ -68,6 +68,15 @@ class Script {
   }
   // A copy that goes on from here, leaving this script as it is.
   Script branch() const { return *this; }
+  // A left click with the pointer at the pixel (one the arrow can stand on):
+  // the arrow goes there, and the click is Enter.
+  Script& clickAt(Place place) {
+    keys_ += "<CLICK:" + std::to_string(place.x) + "," + std::to_string(place.y) + ">";
+    cursorX_ = place.x;
+    cursorY_ = place.y;
+    return *this;
+  }
+  Script& clickAt(int x, int y) { return clickAt(Place{x, y}); }
 
   const std::string& keys() const { return keys_; }
 

@@ -1,0 +1,11 @@
+#include "platform/input_wait.h"
+
+#include "platform/machine.h"
+
+namespace korvik {
+
+void announceInputWait(Machine& machine, const InputWait& wait) {
+  machine.host.expectInput(wait);
+}
+
+}  // namespace korvik
