@@ -41,6 +41,15 @@ PixelRect frameRectFor(ScaleMode mode, int outputWidth, int outputHeight) {
                  outputHeight);
 }
 
+std::optional<PicturePoint> picturePointAt(const PixelRect& frame, double outputX, double outputY) {
+  if (frame.width <= 0 || frame.height <= 0) return std::nullopt;
+  const double across = (outputX - frame.x) / frame.width;
+  const double down = (outputY - frame.y) / frame.height;
+  if (across < 0 || across >= 1 || down < 0 || down >= 1) return std::nullopt;
+  return PicturePoint{static_cast<int>(across * kFrameWidth),
+                      static_cast<int>(down * kFrameHeight)};
+}
+
 PixelSize initialWindowSize(int usableWidth, int usableHeight) {
   int rows = 1;
   while (widthFor((rows + 1) * kFrameHeight) * 10 <= usableWidth * 9 &&

@@ -20,6 +20,7 @@
 #include "host/window/recovery_file.h"
 #include "host/window/screenshot.h"
 #include "host/window/x11_wakeups.h"
+#include "platform/key_codes.h"
 
 namespace korvik {
 namespace {
@@ -337,6 +338,14 @@ void WindowHost::handleEvent(const SDL_Event& event) {
           break;
       }
       break;
+    case SDL_MOUSEMOTION:
+      handlePointer(event.motion.x, event.motion.y, false);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        handlePointer(event.button.x, event.button.y, true);
+      }
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       presentedVersion_.reset();
@@ -350,9 +359,53 @@ void WindowHost::handleEvent(const SDL_Event& event) {
   }
 }
 
+void WindowHost::expectInput(const InputWait& wait) {
+  wait_ = wait;
+  // Keys still queued move the arrow on from here; the pointer's plan holds.
+  if (keys_.empty()) pointerArrow_ = ArrowPlace{wait.arrowX, wait.arrowY};
+}
+
+void WindowHost::handlePointer(int windowX, int windowY, bool click) {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (windowWidth <= 0 || windowHeight <= 0 ||
+      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
+    return;
+  }
+  // On a HiDPI display the renderer has more pixels than the window has points.
+  const PixelRect frame = frameRectFor(options_.scale, outputWidth, outputHeight);
+  const auto point = picturePointAt(frame, (windowX + 0.5) * outputWidth / windowWidth,
+                                    (windowY + 0.5) * outputHeight / windowHeight);
+  const bool arrowIsPointer = point && wait_.kind == WaitKind::MainLoop && !questionUp_;
+  if (arrowIsPointer == desktopPointerShown_) {
+    SDL_ShowCursor(arrowIsPointer ? SDL_DISABLE : SDL_ENABLE);
+    desktopPointerShown_ = !arrowIsPointer;
+  }
+  if (!point || questionUp_) return;
+  for (KeyString& key : pointerKeys(wait_, pointerArrow_, point->x, point->y, click)) {
+    keys_.push_back(std::move(key));
+  }
+  if (wait_.kind == WaitKind::MainLoop) {
+    InputWait from = wait_;
+    from.arrowX = pointerArrow_.x;
+    from.arrowY = pointerArrow_.y;
+    pointerArrow_ = nearestArrowPlace(from, point->x, point->y);
+  }
+}
+
 void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   const Uint16 modifiers = key.keysym.mod;
+  // On the work screen Ctrl+Shift+Z redoes, as Ctrl+Y does.
+  if (wait_.kind == WaitKind::MainLoop && code == SDLK_z && (modifiers & KMOD_CTRL) &&
+      (modifiers & KMOD_SHIFT) && !questionUp_) {
+    keys_.push_back(KeyString(1, key::CtrlY));
+    textOfKeyTaken_ = true;
+    return;
+  }
   switch (hostCommandFor(code, modifiers)) {
     case HostCommand::ToggleFullscreen:
       textOfKeyTaken_ = true;

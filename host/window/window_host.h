@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/pointer/pointer_keys.h"
 #include "host/window/frame_render.h"
 #include "host/window/tone_player.h"
 #include "host/window/window_runner.h"
@@ -33,6 +34,7 @@ class WindowHost final : public Host {
   bool hasColourDisplay() override { return window_ != nullptr; }
   void writeConsole(std::string_view cp437Text) override;
   void pictureStatus(std::string_view name, bool unsaved) override;
+  void expectInput(const InputWait& wait) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
   // The signal (SIGTERM, SIGHUP) that ended the run, or 0: the runner ends the
@@ -49,6 +51,9 @@ class WindowHost final : public Host {
 
   void handleEvent(const SDL_Event& event);
   void handleKeyDown(const SDL_KeyboardEvent& key);
+  // The pointer over the window: on the work screen it moves the arrow (and a
+  // left click is Enter there); elsewhere a click may be a key.
+  void handlePointer(int windowX, int windowY, bool click);
   void drainEvents();
   // Waits for an event until the deadline (an infinite one: for as long as it
   // takes) and handles it together with any that came with it.
@@ -106,6 +111,11 @@ class WindowHost final : public Host {
   std::string pictureName_;
   bool unsaved_ = false;
   int endingSignal_ = 0;
+  // What the program waits for, and where the arrow will stand once the keys
+  // already given for the pointer have been taken.
+  InputWait wait_;
+  ArrowPlace pointerArrow_;
+  bool desktopPointerShown_ = true;
 };
 
 }  // namespace korvik
