@@ -104,14 +104,18 @@ void removeStaleTemporaryFiles(const std::filesystem::path& directory) {
 TemporaryFile::TemporaryFile(const std::filesystem::path& directory, DiskFaults& faults)
     : directory_(directory) {
   if (const int fault = faults.take(DiskOperation::Create)) raiseHostFailure(fault);
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
   const int unnamed = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (unnamed >= 0) {
     fd_.reset(unnamed);
     procPath_ = "/proc/self/fd/" + std::to_string(unnamed);
     return;
   }
-  // Hosts and file systems without nameless files: a name of its own.
+  // File systems without nameless files: a name of its own.
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) raiseHostFailure(errno);
+#endif
+  // Hosts without nameless files (the browser's file system among them): a
+  // name of its own.
   std::string pattern = (directory / temporaryName()).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) raiseHostFailure(errno);

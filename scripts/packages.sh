@@ -8,3 +8,5 @@ test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
 # The fuzz targets: clang with its sanitizer and libFuzzer libraries, and the
 # symbolizer that names the code in a finding's stack.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
+# The web page: the WebAssembly compiler, and the browser its test runs in.
+web_packages=(emscripten nodejs chromium)

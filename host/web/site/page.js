@@ -1,0 +1,314 @@
+// The page around the editor: the canvas, keys and pointer, sound, the
+// picture folder in the browser's storage, and the buttons. The engine
+// (korvik-engine.js) calls window.korvikPage; the page calls the engine's
+// exported functions through Module.
+"use strict";
+
+window.addEventListener("error", function (event) {
+  const status = document.getElementById("status");
+  if (status) status.textContent = "Error: " + event.message;
+});
+
+var Module = {
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.warn(text); },
+};
+
+(function () {
+  const PICTURES = "/korvik";
+  const canvas = document.getElementById("screen");
+  const context = canvas.getContext("2d");
+  const image = context.createImageData(640, 200);
+  const status = document.getElementById("status");
+  const muteButton = document.getElementById("mute");
+  let ready = false;
+  let muted = localStorage.getItem("korvik-muted") === "1";
+  let audio = null;
+  let tone = null;
+
+  // ---- The screen, scaled to the window in the 4:3 shape, crisp. ----
+  function layout() {
+    const stage = document.getElementById("stage");
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
+    let w = width;
+    let h = Math.floor((width * 3) / 4);
+    if (h > height) {
+      h = height;
+      w = Math.floor((height * 4) / 3);
+    }
+    canvas.style.width = w + "px";
+    canvas.style.height = h + "px";
+  }
+  window.addEventListener("resize", layout);
+  document.addEventListener("fullscreenchange", layout);
+
+  // ---- Keys: SDL's key codes and modifier bits, mapped by the engine as the
+  // window maps them; characters as text. ----
+  const SCANCODE_MASK = 1 << 30;
+  const named = {
+    Enter: 13, Backspace: 8, Tab: 9, Escape: 27, Delete: 127,
+    ArrowRight: SCANCODE_MASK | 79, ArrowLeft: SCANCODE_MASK | 80,
+    ArrowDown: SCANCODE_MASK | 81, ArrowUp: SCANCODE_MASK | 82,
+    Home: SCANCODE_MASK | 74, PageUp: SCANCODE_MASK | 75, End: SCANCODE_MASK | 77,
+    PageDown: SCANCODE_MASK | 78, Insert: SCANCODE_MASK | 73, Pause: SCANCODE_MASK | 72,
+  };
+  const keypad = {
+    NumpadEnter: SCANCODE_MASK | 88, Numpad1: SCANCODE_MASK | 89, Numpad2: SCANCODE_MASK | 90,
+    Numpad3: SCANCODE_MASK | 91, Numpad4: SCANCODE_MASK | 92, Numpad5: SCANCODE_MASK | 93,
+    Numpad6: SCANCODE_MASK | 94, Numpad7: SCANCODE_MASK | 95, Numpad8: SCANCODE_MASK | 96,
+    Numpad9: SCANCODE_MASK | 97, Numpad0: SCANCODE_MASK | 98, NumpadDecimal: SCANCODE_MASK | 99,
+  };
+  function sdlKeycode(event) {
+    if (keypad[event.code] !== undefined) return keypad[event.code];
+    if (named[event.key] !== undefined) return named[event.key];
+    const f = /^F([1-9]|1[0-2])$/.exec(event.key);
+    if (f) return SCANCODE_MASK | (57 + Number(f[1]));
+    if (/^Key[A-Z]$/.test(event.code)) return event.code.charCodeAt(3) + 32;
+    if (/^Digit[0-9]$/.test(event.code)) return event.code.charCodeAt(5);
+    return 0;
+  }
+  function sdlModifiers(event) {
+    let bits = 0;
+    if (event.shiftKey) bits |= 0x0001;
+    if (event.ctrlKey) bits |= 0x0040;
+    if (event.altKey && !event.getModifierState("AltGraph")) bits |= 0x0100;
+    if (event.getModifierState("AltGraph")) bits |= 0x0200;
+    if (event.getModifierState("NumLock")) bits |= 0x1000;
+    return bits;
+  }
+  window.addEventListener("keydown", function (event) {
+    if (!ready || event.target.tagName === "SELECT") return;
+    startAudio();
+    // F11 stays the browser's: fullscreen, as it does everywhere.
+    if (event.key === "F11") return;
+    const code = sdlKeycode(event);
+    if (code && Module._korvik_key(code, sdlModifiers(event))) {
+      event.preventDefault();
+      return;
+    }
+    if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
+      Module.ccall("korvik_text", null, ["string"], [event.key]);
+      event.preventDefault();
+    } else if (code) {
+      // Keys the program does not take still keep their browser meaning away.
+      event.preventDefault();
+    }
+  });
+
+  // ---- The pointer and touch: picture pixels, as the window host maps them. ----
+  function picturePoint(clientX, clientY) {
+    const rect = canvas.getBoundingClientRect();
+    const x = Math.floor(((clientX - rect.left) / rect.width) * 640);
+    const y = Math.floor(((clientY - rect.top) / rect.height) * 200);
+    if (x < 0 || y < 0 || x >= 640 || y >= 200) return null;
+    return { x: x, y: y };
+  }
+  function pointer(clientX, clientY, click) {
+    if (!ready) return;
+    const point = picturePoint(clientX, clientY);
+    if (point) Module._korvik_pointer(point.x, point.y, click ? 1 : 0);
+  }
+  canvas.addEventListener("mousemove", function (e) { pointer(e.clientX, e.clientY, false); });
+  canvas.addEventListener("mousedown", function (e) {
+    if (e.button !== 0) return;
+    startAudio();
+    canvas.focus();
+    pointer(e.clientX, e.clientY, true);
+    e.preventDefault();
+  });
+  canvas.addEventListener("touchstart", function (e) {
+    startAudio();
+    const touch = e.changedTouches[0];
+    pointer(touch.clientX, touch.clientY, true);
+    e.preventDefault();
+  }, { passive: false });
+
+  // ---- Sound: square waves with short fades, after the first key or click. ----
+  function startAudio() {
+    if (audio || muted) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (Context) audio = new Context();
+  }
+  function stopTone() {
+    if (!tone) return;
+    const now = audio.currentTime;
+    tone.gain.gain.cancelScheduledValues(now);
+    tone.gain.gain.setTargetAtTime(0, now, 0.002);
+    tone.oscillator.stop(now + 0.02);
+    tone = null;
+  }
+  function playTone(frequency, seconds) {
+    if (muted || !audio) return;
+    stopTone();
+    const now = audio.currentTime;
+    const oscillator = audio.createOscillator();
+    const gain = audio.createGain();
+    oscillator.type = "square";
+    oscillator.frequency.value = frequency;
+    gain.gain.setValueAtTime(0, now);
+    gain.gain.linearRampToValueAtTime(0.15, now + 0.003);
+    gain.gain.setValueAtTime(0.15, now + Math.max(0.003, seconds - 0.003));
+    gain.gain.linearRampToValueAtTime(0, now + seconds);
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start(now);
+    oscillator.stop(now + seconds + 0.01);
+    tone = { oscillator: oscillator, gain: gain };
+    oscillator.onended = function () { if (tone && tone.oscillator === oscillator) tone = null; };
+  }
+  function showMute() {
+    muteButton.textContent = muted ? "Sound off" : "Sound on";
+    muteButton.setAttribute("aria-pressed", muted ? "true" : "false");
+  }
+  muteButton.addEventListener("click", function () {
+    muted = !muted;
+    localStorage.setItem("korvik-muted", muted ? "1" : "0");
+    if (muted && audio) stopTone();
+    showMute();
+    canvas.focus();
+  });
+  showMute();
+
+  // ---- The picture folder: IndexedDB through the engine's file system. ----
+  let syncing = 0;
+  function saveToStorage() {
+    ++syncing;
+    FS.syncfs(false, function (error) {
+      --syncing;
+      if (error) status.textContent = "The pictures could not be stored: " + error;
+    });
+    listPictures();
+  }
+  function listPictures() {
+    const select = document.getElementById("pictures");
+    while (select.options.length > 1) select.remove(1);
+    let names = [];
+    try {
+      names = FS.readdir(PICTURES).filter(function (n) {
+        return n !== "." && n !== ".." && FS.isFile(FS.stat(PICTURES + "/" + n).mode);
+      });
+    } catch (e) {
+      return;
+    }
+    names.sort().forEach(function (n) { select.add(new Option(n, n)); });
+  }
+  function download(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  }
+  document.getElementById("pictures").addEventListener("change", function (e) {
+    const name = e.target.value;
+    if (!name) return;
+    download(new Blob([FS.readFile(PICTURES + "/" + name)]), name);
+    e.target.value = "";
+    canvas.focus();
+  });
+  function addFiles(files) {
+    let left = files.length;
+    Array.prototype.forEach.call(files, function (file) {
+      file.arrayBuffer().then(function (buffer) {
+        // Copied in under its own name; LOAD decides whether it is a picture.
+        FS.writeFile(PICTURES + "/" + file.name.replace(/[\/\\]/g, "_"), new Uint8Array(buffer));
+        if (--left === 0) {
+          saveToStorage();
+          status.textContent = files.length + " file(s) copied into the picture folder";
+        }
+      });
+    });
+  }
+  document.getElementById("open").addEventListener("change", function (e) {
+    if (ready) addFiles(e.target.files);
+    e.target.value = "";
+    canvas.focus();
+  });
+  document.addEventListener("dragover", function (e) {
+    e.preventDefault();
+    document.body.classList.add("dragging");
+  });
+  document.addEventListener("dragleave", function () { document.body.classList.remove("dragging"); });
+  document.addEventListener("drop", function (e) {
+    e.preventDefault();
+    document.body.classList.remove("dragging");
+    if (ready && e.dataTransfer.files.length) addFiles(e.dataTransfer.files);
+  });
+  document.getElementById("png").addEventListener("click", function () {
+    // The 4:3 shape a person sees: every pixel 2 wide, rows 4.8 tall → 1280 x 960.
+    const out = document.createElement("canvas");
+    out.width = 1280;
+    out.height = 960;
+    const c = out.getContext("2d");
+    c.imageSmoothingEnabled = false;
+    c.drawImage(canvas, 0, 0, 1280, 960);
+    out.toBlob(function (blob) { download(blob, "korvik-screen.png"); }, "image/png");
+    canvas.focus();
+  });
+  document.getElementById("fullscreen").addEventListener("click", function () {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen();
+    canvas.focus();
+  });
+
+  // For tests and for anyone curious: whether pictures are still on their way
+  // into the browser's storage.
+  window.korvikSyncing = function () { return syncing; };
+
+  // ---- What the engine calls. ----
+  window.korvikPage = {
+    started: function () {
+      ready = true;
+      window.korvikReady = true;
+      status.textContent = "";
+      listPictures();
+      canvas.focus();
+      runTestScript();
+    },
+    present: function (pointer) {
+      if (window.korvikFirstFrameMs === undefined) window.korvikFirstFrameMs = performance.now();
+      image.data.set(HEAPU8.subarray(pointer, pointer + 640 * 200 * 4));
+      context.putImageData(image, 0, 0);
+    },
+    tone: playTone,
+    stopTone: function () { if (audio) stopTone(); },
+    filesChanged: saveToStorage,
+    arrowIsPointer: function (on) { canvas.classList.toggle("arrow", !!on); },
+    ended: function () {
+      ready = false;
+      status.textContent = "KORVIK has ended. Reload the page to start it again.";
+      document.title = "KORVIK";
+    },
+  };
+
+  // ---- For tests: #keys=SCRIPT (the headless runner's notation) is played
+  // once the editor runs; the screen then goes into #test-result as base64. ----
+  function runTestScript() {
+    const match = /[#&]keys=([^&]*)/.exec(location.hash);
+    if (!match) return;
+    Module.ccall("korvik_script", "number", ["string"], [decodeURIComponent(match[1])]);
+    setTimeout(function report() {
+      // Not before every key is taken and the pictures are in the browser's
+      // storage.
+      if (!Module._korvik_idle() || syncing > 0) {
+        setTimeout(report, 100);
+        return;
+      }
+      const lengthPointer = Module._malloc(4);
+      const data = Module._korvik_screen(lengthPointer);
+      const length = HEAP32[lengthPointer >> 2];
+      Module._free(lengthPointer);
+      let text = "";
+      const bytes = HEAPU8.subarray(data, data + length);
+      for (let i = 0; i < bytes.length; i += 4096) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+      }
+      const result = document.getElementById("test-result");
+      result.textContent = btoa(text);
+      result.hidden = false;
+    }, 100);
+  }
+
+  layout();
+})();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/pointer/pointer_keys.h"
+#include "platform/host.h"
+
+namespace korvik {
+
+// The host of the program in a web page: the display drawn into the page's
+// canvas, keys and the pointer from the page's events, tones through Web
+// Audio, and the picture files in the browser's storage. The program runs on
+// the page's own thread; every wait gives the browser its turn
+// (emscripten_sleep), so the page stays responsive.
+class WebHost final : public Host {
+ public:
+  WebHost();
+
+  KeyString pollKey(const Display& display) override;
+  double clockSeconds() override;
+  void sleepUntil(double seconds) override;
+  void startTone(int frequency, double seconds) override;
+  void stopTone() override;
+  bool hasColourDisplay() override { return true; }
+  void trace(std::string_view event) override;
+  void pictureStatus(std::string_view name, bool unsaved) override;
+  void expectInput(const InputWait& wait) override;
+  [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
+
+  // From the page: a key it mapped, text typed, the pointer at a picture pixel.
+  void pushKey(KeyString key) {
+    input_.push_back(std::move(key));
+    polledSinceInput_ = false;
+  }
+  void pointer(int x, int y, bool click);
+  // A pointer event of a script: turned into keys when its turn comes, from
+  // where the arrow then stands (as the headless runner does).
+  void queuePointer(int x, int y, bool click) {
+    input_.push_back(QueuedPointer{x, y, click});
+    polledSinceInput_ = false;
+  }
+  // Whether every key handed over has been taken and the program waits for more.
+  bool idle() const { return input_.empty() && polledSinceInput_; }
+  // The screen as a picture file, for the page's download and its tests.
+  std::vector<std::uint8_t> screenPicture() const;
+
+ private:
+  void present(const Display& display);
+  void syncFilesIfSaved();
+
+  struct QueuedPointer {
+    int x = 0;
+    int y = 0;
+    bool click = false;
+  };
+  std::deque<std::variant<KeyString, QueuedPointer>> input_;
+  std::vector<std::uint32_t> frame_;
+  std::vector<std::uint8_t> rgba_;
+  std::optional<std::uint64_t> presentedVersion_;
+  const Display* lastDisplay_ = nullptr;
+  InputWait wait_;
+  ArrowPlace pointerArrow_;
+  bool savedSinceSync_ = false;
+  bool polledSinceInput_ = false;
+};
+
+// The one host of the page, for the functions the page calls.
+WebHost& webHost();
+
+}  // namespace korvik

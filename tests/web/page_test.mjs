@@ -1,0 +1,121 @@
+// Drives the KORVIK page in the machine's Chromium with real key presses and
+// mouse clicks, and checks it against the native headless runner:
+//   node page_test.mjs URL KORVIK_BINARY
+// Exits 0 when every check holds; prints what failed otherwise.
+import { chromium } from "playwright-core";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const [url, korvik] = process.argv.slice(2);
+const failures = [];
+const check = (ok, what) => { if (!ok) failures.push(what); };
+
+// The screen the native headless runner gives for a key script, as base64.
+function nativeScreen(directory, script) {
+  const keys = join(directory, "keys.txt");
+  const dump = join(directory, "dump");
+  writeFileSync(keys, script);
+  const run = spawnSync(korvik, ["--headless", "--keys", keys, "--dump", dump], { cwd: directory });
+  if (run.status !== 0) throw new Error("korvik --headless: " + run.stderr);
+  return readFileSync(dump).toString("base64");
+}
+
+async function pageScreen(page) {
+  await page.waitForFunction(() => Module._korvik_idle() === 1 && window.korvikSyncing() === 0);
+  return page.evaluate(() => {
+    const lengthPointer = Module._malloc(4);
+    const data = Module._korvik_screen(lengthPointer);
+    const length = HEAP32[lengthPointer >> 2];
+    Module._free(lengthPointer);
+    let text = "";
+    const bytes = HEAPU8.subarray(data, data + length);
+    for (let i = 0; i < bytes.length; i += 4096) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    }
+    return btoa(text);
+  });
+}
+
+// A click at the middle of a picture pixel of the canvas, wherever the page
+// has put it and however large.
+async function clickAt(page, x, y) {
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.click(box.x + ((x + 0.5) * box.width) / 640, box.y + ((y + 0.5) * box.height) / 200);
+}
+
+async function press(page, key, times = 1) {
+  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+}
+
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+const work = mkdtempSync(join(tmpdir(), "korvik-web-"));
+try {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+  const page = await context.newPage();
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.korvikFirstFrameMs !== undefined);
+  console.log(`first picture on screen ${Date.now() - started} ms after the page was asked for`);
+  await page.waitForFunction(() => window.korvikReady === true);
+
+  // Keys typed as a person types them, then clicks, undo and redo.
+  await press(page, "x");
+  await press(page, "ArrowUp", 9);
+  await press(page, "ArrowLeft", 5);
+  await press(page, "Enter");
+  await clickAt(page, 220, 100);
+  await clickAt(page, 48, 68);
+  await clickAt(page, 440, 140);
+  await press(page, "Control+z");
+  await press(page, "Control+y");
+  const drawn = "x" + "<UP>".repeat(9) + "<LEFT>".repeat(5) +
+      "<ENTER><CLICK:220,100><CLICK:48,68><CLICK:440,140><UNDO><REDO>";
+  const native1 = mkdtempSync(join(work, "n1-"));
+  check(await pageScreen(page) === nativeScreen(native1, drawn),
+        "keys and clicks in the page give another screen than the headless runner");
+  check((await page.title()) === "KORVIK *", "the page title does not mark the unsaved drawing");
+
+  // SAVE, then a new visit (the page reloaded) LOADs it back from storage.
+  await clickAt(page, 16, 116);
+  await page.keyboard.type("TEA");
+  await press(page, "Enter");
+  await pageScreen(page);
+  check((await page.title()) === "KORVIK - TEA.PIC", "the title does not name the saved picture");
+  await page.reload();
+  await page.waitForFunction(() => window.korvikReady === true);
+  await clickAt(page, 300, 100);
+  await clickAt(page, 16, 124);
+  await page.keyboard.type("TEA");
+  await press(page, "Enter");
+  const native2 = mkdtempSync(join(work, "n2-"));
+  nativeScreen(native2, drawn + "<CLICK:16,116>TEA<ENTER>");
+  check(await pageScreen(page) === nativeScreen(native2, "<CLICK:300,100><CLICK:16,124>TEA<ENTER>"),
+        "the picture saved in the page did not come back in the next visit");
+  const options = await page.locator("#pictures option").allTextContents();
+  check(options.includes("TEA.PIC") && !options.some((o) => o.startsWith(".")),
+        "the picture list is " + JSON.stringify(options));
+
+  // A file that is no picture, put into the folder, is refused by LOAD.
+  await page.locator("#open").setInputFiles({ name: "JUNK.PIC", mimeType: "application/octet-stream",
+                                              buffer: Buffer.from("not a picture") });
+  await page.waitForFunction(() => window.korvikSyncing() === 0);
+  await clickAt(page, 16, 124);
+  await page.keyboard.type("JUNK");
+  await press(page, "Enter");
+  await page.waitForFunction(() => Module._korvik_idle() === 1);
+  writeFileSync(join(native2, "JUNK.PIC"), "not a picture");
+  check(await pageScreen(page) ===
+            nativeScreen(native2, "<CLICK:300,100><CLICK:16,124>TEA<ENTER><CLICK:16,124>JUNK<ENTER>"),
+        "a file that is no picture was not refused as LOAD refuses it");
+  await context.close();
+} finally {
+  await browser.close();
+  rmSync(work, { recursive: true, force: true });
+}
+if (failures.length) {
+  for (const failure of failures) console.log("FAIL: " + failure);
+  process.exit(1);
+}
+console.log("PASS: the web page");
