@@ -22,6 +22,24 @@ std::uint32_t blend(std::span<const AxisTap> taps, const std::uint32_t* pixels, 
   return ((red >> 16) << 16) | ((green >> 16) << 8) | (blue >> 16);
 }
 
+// Two rows mixed in proportion, the common case of a row edge that falls
+// inside an output row: a plain loop the compiler can widen.
+void blendRows(const std::uint32_t* first, const std::uint32_t* second, std::uint32_t firstWeight,
+               std::uint32_t secondWeight, std::uint32_t* out, int width) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t a = first[x];
+    const std::uint32_t b = second[x];
+    const std::uint32_t red =
+        (((a >> 16) & 0xFF) * firstWeight + ((b >> 16) & 0xFF) * secondWeight + kWeightOne / 2) >>
+        16;
+    const std::uint32_t green =
+        (((a >> 8) & 0xFF) * firstWeight + ((b >> 8) & 0xFF) * secondWeight + kWeightOne / 2) >> 16;
+    const std::uint32_t blue =
+        ((a & 0xFF) * firstWeight + (b & 0xFF) * secondWeight + kWeightOne / 2) >> 16;
+    out[x] = (red << 16) | (green << 8) | blue;
+  }
+}
+
 }  // namespace
 
 int integerPrescale(int source, int target) {
@@ -81,7 +99,13 @@ int AxisSamples::lastTargetOf(int source) const {
 SharpScaler::SharpScaler(int width, int height)
     : columns_(kFrameWidth, width),
       rows_(kFrameHeight, height),
-      across_(static_cast<std::size_t>(kFrameHeight) * columns_.target()) {}
+      across_(static_cast<std::size_t>(kFrameHeight) * columns_.target()),
+      wholeColumn_(static_cast<std::size_t>(columns_.target()), -1) {
+  for (int x = 0; x < columns_.target(); ++x) {
+    const std::span<const AxisTap> taps = columns_.tapsOf(x);
+    if (taps.size() == 1) wholeColumn_[static_cast<std::size_t>(x)] = taps[0].source;
+  }
+}
 
 SharpScaler::RowSpan SharpScaler::update(std::span<const std::uint32_t> picture, int firstRow,
                                          int lastRow, std::uint32_t* out, int pitch) {
@@ -94,8 +118,8 @@ SharpScaler::RowSpan SharpScaler::update(std::span<const std::uint32_t> picture,
     const std::uint32_t* source = picture.data() + static_cast<std::size_t>(y) * kFrameWidth;
     std::uint32_t* row = across_.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      const std::span<const AxisTap> taps = columns_.tapsOf(x);
-      row[x] = taps.size() == 1 ? source[taps[0].source] : blend(taps, source, 1);
+      const int whole = wholeColumn_[static_cast<std::size_t>(x)];
+      row[x] = whole >= 0 ? source[whole] : blend(columns_.tapsOf(x), source, 1);
     }
   }
   // An output row that shows a changed picture row may also show its
@@ -107,6 +131,13 @@ SharpScaler::RowSpan SharpScaler::update(std::span<const std::uint32_t> picture,
     if (taps.size() == 1) {
       std::memcpy(target, across_.data() + static_cast<std::size_t>(taps[0].source) * width,
                   static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+      continue;
+    }
+    if (taps.size() == 2) {
+      blendRows(across_.data() + static_cast<std::size_t>(taps[0].source) * width,
+                across_.data() + static_cast<std::size_t>(taps[1].source) * width,
+                static_cast<std::uint32_t>(taps[0].weight),
+                static_cast<std::uint32_t>(taps[1].weight), target, width);
       continue;
     }
     for (int x = 0; x < width; ++x) target[x] = blend(taps, across_.data() + x, width);

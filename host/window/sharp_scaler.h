@@ -74,6 +74,9 @@ class SharpScaler {
   AxisSamples rows_;
   // Every picture row scaled across: 200 rows of `width` pixels.
   std::vector<std::uint32_t> across_;
+  // For each output column, the one picture column it shows whole, or -1
+  // where it blends two or more: most columns are whole, and a plain copy.
+  std::vector<int> wholeColumn_;
 };
 
 }  // namespace korvik

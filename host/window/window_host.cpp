@@ -533,33 +533,50 @@ void WindowHost::present(bool bellLit) {
     presentWhole(surface, bellLit);
     return;
   }
-  // Only the picture rows that changed since they were last shown, and the
-  // window rows they show in.
-  int first = 0;
-  while (first < kFrameHeight && std::equal(frame_.begin() + first * kFrameWidth,
-                                            frame_.begin() + (first + 1) * kFrameWidth,
-                                            shownFrame_.begin() + first * kFrameWidth)) {
-    ++first;
+  // Only the runs of picture rows that changed since they were last shown,
+  // and the window rows they show in.
+  const auto rowChanged = [this](int y) {
+    return !std::equal(frame_.begin() + y * kFrameWidth, frame_.begin() + (y + 1) * kFrameWidth,
+                       shownFrame_.begin() + y * kFrameWidth);
+  };
+  std::vector<SDL_Rect> changed;
+  for (int y = 0; y < kFrameHeight; ++y) {
+    if (!rowChanged(y)) continue;
+    if (bellShown_) {
+      // The border is drawn over the whole frame: draw it all again.
+      presentWhole(surface, bellLit);
+      return;
+    }
+    const int first = y;
+    while (y + 1 < kFrameHeight && rowChanged(y + 1)) ++y;
+    std::copy(frame_.begin() + first * kFrameWidth, frame_.begin() + (y + 1) * kFrameWidth,
+              shownFrame_.begin() + first * kFrameWidth);
+    const SharpScaler::RowSpan rows = scaleRows(surface, first, y);
+    changed.push_back(SDL_Rect{frameRect_.x, frameRect_.y + rows.first, frameRect_.width,
+                               rows.last - rows.first + 1});
   }
-  if (first == kFrameHeight) return;
-  if (bellShown_) {
-    // The border is drawn over the whole frame: draw it all again.
-    presentWhole(surface, bellLit);
-    return;
+  if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
-  int last = kFrameHeight - 1;
-  while (std::equal(frame_.begin() + last * kFrameWidth, frame_.begin() + (last + 1) * kFrameWidth,
-                    shownFrame_.begin() + last * kFrameWidth)) {
-    --last;
+}
+
+SharpScaler::RowSpan WindowHost::scaleRows(SDL_Surface* surface, int first, int last) {
+  // A surface of 0xRRGGBB words (X's usual) takes the scaled rows straight;
+  // any other goes through scaled_ and a conversion.
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface)) {
+    auto* origin = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                                    static_cast<std::ptrdiff_t>(frameRect_.y) *
+                                                        surface->pitch +
+                                                    static_cast<std::ptrdiff_t>(frameRect_.x) * 4);
+    return scaler_->update(frame_, first, last, origin, surface->pitch / 4);
   }
-  std::copy(frame_.begin() + first * kFrameWidth, frame_.begin() + (last + 1) * kFrameWidth,
-            shownFrame_.begin() + first * kFrameWidth);
+  if (scaled_.size() != static_cast<std::size_t>(frameRect_.width) * frameRect_.height) {
+    scaled_.assign(static_cast<std::size_t>(frameRect_.width) * frameRect_.height, 0);
+  }
   const SharpScaler::RowSpan rows =
       scaler_->update(frame_, first, last, scaled_.data(), frameRect_.width);
   copyScaledRows(surface, rows.first, rows.last);
-  const SDL_Rect changed{frameRect_.x, frameRect_.y + rows.first, frameRect_.width,
-                         rows.last - rows.first + 1};
-  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  return rows;
 }
 
 void WindowHost::presentWhole(SDL_Surface* surface, bool bellLit) {
@@ -571,10 +588,9 @@ void WindowHost::presentWhole(SDL_Surface* surface, bool bellLit) {
     if (!scaler_ || scaler_->width() != frameRect_.width ||
         scaler_->height() != frameRect_.height) {
       scaler_.emplace(frameRect_.width, frameRect_.height);
-      scaled_.assign(static_cast<std::size_t>(frameRect_.width) * frameRect_.height, 0);
+      scaled_.clear();
     }
-    scaler_->update(frame_, 0, kFrameHeight - 1, scaled_.data(), frameRect_.width);
-    copyScaledRows(surface, 0, frameRect_.height - 1);
+    scaleRows(surface, 0, kFrameHeight - 1);
   }
   shownFrame_ = frame_;
   if (bellLit) drawBellBorder(surface);

@@ -81,6 +81,9 @@ class WindowHost final : public Host {
   // shown.
   void present(bool bellLit);
   void presentWhole(SDL_Surface* surface, bool bellLit);
+  // Scales picture rows `first` to `last` into the window's surface and
+  // returns the frame rows written.
+  SharpScaler::RowSpan scaleRows(SDL_Surface* surface, int first, int last);
   // Output rows `first` to `last` of the frame, scaled into scaled_, to the
   // window's surface.
   void copyScaledRows(SDL_Surface* surface, int first, int last);
