@@ -3,15 +3,19 @@
 namespace korvik {
 
 std::string usageText() {
-  return "usage: korvik [--scale aspect|even] [--fullscreen] [--mute] [PICTURE]\n"
+  return "usage: korvik [--scale aspect|even] [--fullscreen] [--mute] [--no-visual-bell] "
+         "[PICTURE]\n"
          "       korvik --headless --keys FILE [--dump FILE] [--trace FILE] "
          "[--no-colour-adapter] [PICTURE]\n"
          "       korvik --help | --version\n"
          "\n"
          "  --scale aspect      show the 640 x 200 screen in a 4:3 frame (default)\n"
-         "  --scale even        give every screen row the same whole number of window rows\n"
+         "  --scale even        show every screen pixel as the same block of whole window\n"
+         "                      pixels, the shape near 4:3\n"
          "  --fullscreen        start in fullscreen (Alt+Enter toggles it)\n"
          "  --mute              play no sound\n"
+         "  --no-visual-bell    do not flash the window's border for tones that cannot be\n"
+         "                      heard (muted, or no sound device)\n"
          "  --headless          run without a window; the keyboard is a key script\n"
          "  --keys FILE         the key script (- for standard input)\n"
          "  --dump FILE         write the screen there when the run ends\n"
@@ -71,6 +75,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       windowOption = true;
     } else if (argument == "--mute") {
       line.mute = true;
+      windowOption = true;
+    } else if (argument == "--no-visual-bell") {
+      line.visualBell = false;
       windowOption = true;
     } else if (!argument.empty() && argument[0] != '-') {
       if (!line.picturePath.empty()) return {std::nullopt, "only one picture file can be opened"};

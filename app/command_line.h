@@ -16,6 +16,8 @@ struct CommandLine {
   std::string scale = "aspect";
   bool fullscreen = false;
   bool mute = false;
+  // Tones that cannot be heard flash the window's border.
+  bool visualBell = true;
   // A picture file to open when the title screen ends; empty for none.
   std::string picturePath;
 };

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   options.scale = line.scale == "even" ? korvik::ScaleMode::EvenRows : korvik::ScaleMode::Aspect43;
   options.fullscreen = line.fullscreen;
   options.mute = line.mute;
+  options.visualBell = line.visualBell;
   return korvik::runInWindow(options, program);
 #else
   std::cerr << "korvik: this build has no window; use --headless\n";

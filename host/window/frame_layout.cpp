@@ -7,6 +7,10 @@
 namespace korvik {
 namespace {
 
+// Room above the window for a title bar, so that the window opened at the
+// chosen size is seen whole.
+constexpr int kTitleBarRoom = 48;
+
 // The width of a 4:3 frame of this height, to the nearest pixel.
 int widthFor(int height) {
   return (height * 8 + 3) / 6;
@@ -19,26 +23,34 @@ PixelRect centred(int width, int height, int outputWidth, int outputHeight) {
   return PixelRect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-}  // namespace
+// Window columns per screen column for k window rows per screen row: the
+// 4:3 width of 200 k rows is 800 k / 3 columns, 640 m.
+int evenColumnsFor(int rows) {
+  return std::max(1, (rows * 10 + 12) / 24);
+}
 
-PixelRect frameRectFor(ScaleMode mode, int outputWidth, int outputHeight) {
-  if (outputWidth <= 0 || outputHeight <= 0) return PixelRect{};
-  if (mode == ScaleMode::EvenRows) {
-    int rows = outputHeight / kFrameHeight;
-    while (rows > 0 && widthFor(rows * kFrameHeight) > outputWidth) --rows;
-    // A window too small for one window row per screen row falls back to the
-    // exact shape.
-    if (rows > 0) {
-      const int height = rows * kFrameHeight;
-      return centred(widthFor(height), height, outputWidth, outputHeight);
-    }
-  }
+PixelRect aspectFrame(int outputWidth, int outputHeight) {
   if (outputWidth * 3 >= outputHeight * 4) {
     return centred(std::min(outputWidth, widthFor(outputHeight)), outputHeight, outputWidth,
                    outputHeight);
   }
   return centred(outputWidth, std::min(outputHeight, heightFor(outputWidth)), outputWidth,
                  outputHeight);
+}
+
+}  // namespace
+
+PixelRect frameRectFor(ScaleMode mode, int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return PixelRect{};
+  if (mode == ScaleMode::EvenRows) {
+    for (int rows = outputHeight / kFrameHeight; rows > 0; --rows) {
+      const int columns = evenColumnsFor(rows);
+      if (columns * kFrameWidth <= outputWidth) {
+        return centred(columns * kFrameWidth, rows * kFrameHeight, outputWidth, outputHeight);
+      }
+    }
+  }
+  return aspectFrame(outputWidth, outputHeight);
 }
 
 std::optional<PicturePoint> picturePointAt(const PixelRect& frame, double outputX, double outputY) {
@@ -50,13 +62,34 @@ std::optional<PicturePoint> picturePointAt(const PixelRect& frame, double output
                       static_cast<int>(down * kFrameHeight)};
 }
 
-PixelSize initialWindowSize(int usableWidth, int usableHeight) {
-  int rows = 1;
-  while (widthFor((rows + 1) * kFrameHeight) * 10 <= usableWidth * 9 &&
-         (rows + 1) * kFrameHeight * 10 <= usableHeight * 9) {
-    ++rows;
+PixelSize initialWindowSize(ScaleMode mode, int usableWidth, int usableHeight) {
+  const int height = std::max(usableHeight - kTitleBarRoom, 0);
+  if (mode == ScaleMode::EvenRows) {
+    const PixelRect frame = frameRectFor(mode, usableWidth, height);
+    if (frame.width % kFrameWidth == 0 && frame.height % kFrameHeight == 0) {
+      return PixelSize{frame.width, frame.height};
+    }
+    return minimumWindowSize(mode);
   }
-  return PixelSize{widthFor(rows * kFrameHeight), rows * kFrameHeight};
+  int columns = 1;
+  while ((columns + 1) * kFrameWidth <= usableWidth &&
+         heightFor((columns + 1) * kFrameWidth) <= height) {
+    ++columns;
+  }
+  return PixelSize{columns * kFrameWidth, heightFor(columns * kFrameWidth)};
+}
+
+PixelSize minimumWindowSize(ScaleMode mode) {
+  if (mode == ScaleMode::EvenRows) return PixelSize{kFrameWidth, kFrameHeight};
+  return PixelSize{kFrameWidth, heightFor(kFrameWidth)};
+}
+
+PixelSize screenshotSize(ScaleMode mode) {
+  if (mode == ScaleMode::EvenRows) {
+    const PixelRect frame = frameRectFor(mode, 2 * kFrameWidth, 5 * kFrameHeight);
+    return PixelSize{frame.width, frame.height};
+  }
+  return PixelSize{2 * kFrameWidth, heightFor(2 * kFrameWidth)};
 }
 
 }  // namespace korvik

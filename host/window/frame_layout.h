@@ -18,8 +18,11 @@ struct PixelSize {
   int height = 0;
 };
 
-// Where the 640 x 200 picture goes in an output of this many pixels: a 4:3
-// frame, centred, with black bars on the sides or above and below.
+// Where the 640 x 200 picture goes in an output of this many pixels, centred
+// between black bars. Aspect43: a 4:3 frame as large as fits. EvenRows: every
+// screen pixel a block of whole output pixels, k rows by m columns, the shape
+// near 4:3 (m is k * 5 / 12 rounded, at least 1), as large as fits; an output
+// too small for one pixel per screen pixel gets the 4:3 frame instead.
 PixelRect frameRectFor(ScaleMode mode, int outputWidth, int outputHeight);
 
 // The picture pixel under a point of the output (in output pixels, fractions
@@ -31,8 +34,17 @@ struct PicturePoint {
 std::optional<PicturePoint> picturePointAt(const PixelRect& frame, double outputX, double outputY);
 
 // The window size to open with on a screen whose usable area is this large:
-// the largest 4:3 frame of a whole number of rows per screen row that leaves
-// some room around it, at least one row per screen row.
-PixelSize initialWindowSize(int usableWidth, int usableHeight);
+// the largest frame of a whole number of window columns per screen column
+// that fits, with room left above it for the window's title bar; at least
+// one column per screen column.
+PixelSize initialWindowSize(ScaleMode mode, int usableWidth, int usableHeight);
+
+// The smallest window that still has one window pixel for every picture
+// pixel of its frame.
+PixelSize minimumWindowSize(ScaleMode mode);
+
+// The size of an F12 screenshot: twice across and 4:3 (rows made as the
+// window makes them), or the pixel-exact frame of the even mode.
+PixelSize screenshotSize(ScaleMode mode);
 
 }  // namespace korvik

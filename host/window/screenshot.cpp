@@ -11,18 +11,18 @@
 #include <cstring>
 #include <vector>
 
+#include "host/window/frame_layout.h"
 #include "host/window/frame_render.h"
+#include "host/window/sharp_scaler.h"
 
 namespace korvik {
 namespace {
 
 constexpr int kMaxScreenshots = 1000;
-constexpr int kScreenshotWidth = 640;
-constexpr int kScreenshotHeight = 480;
 
 // libpng reports failures by long jump; this part holds no object with a
 // destructor so that the jump skips nothing.
-bool writeRows(std::FILE* file, png_bytep* rows) {
+bool writeRows(std::FILE* file, png_bytep* rows, int width, int height) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -35,8 +35,9 @@ bool writeRows(std::FILE* file, png_bytep* rows) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, kScreenshotWidth, kScreenshotHeight, 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);
@@ -44,24 +45,26 @@ bool writeRows(std::FILE* file, png_bytep* rows) {
   return std::fflush(file) == 0 && !std::ferror(file);
 }
 
-// The frame as a 640 x 480 PNG in an already open file. False when the file
+// The frame as a PNG of `size` in an already open file. False when the file
 // cannot be written (a full disk, ...).
-bool writeScreenshotPng(std::FILE* file, std::span<const std::uint32_t> frame) {
+bool writeScreenshotPng(std::FILE* file, std::span<const std::uint32_t> frame, PixelSize size) {
   if (frame.size() < static_cast<std::size_t>(kFramePixels)) return false;
-  std::vector<png_byte> image(static_cast<std::size_t>(kScreenshotWidth) * kScreenshotHeight * 3);
-  std::vector<png_bytep> rows(kScreenshotHeight);
-  for (int y = 0; y < kScreenshotHeight; ++y) {
-    const int sourceRow = y * kFrameHeight / kScreenshotHeight;
-    png_bytep out = image.data() + static_cast<std::size_t>(y) * kScreenshotWidth * 3;
-    rows[y] = out;
-    for (int x = 0; x < kScreenshotWidth; ++x) {
-      const std::uint32_t colour = frame[sourceRow * kFrameWidth + x];
+  SharpScaler scaler(size.width, size.height);
+  std::vector<std::uint32_t> scaled(static_cast<std::size_t>(size.width) * size.height);
+  scaler.update(frame, 0, kFrameHeight - 1, scaled.data(), size.width);
+  std::vector<png_byte> image(scaled.size() * 3);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(size.height));
+  for (int y = 0; y < size.height; ++y) {
+    png_bytep out = image.data() + static_cast<std::size_t>(y) * size.width * 3;
+    rows[static_cast<std::size_t>(y)] = out;
+    for (int x = 0; x < size.width; ++x) {
+      const std::uint32_t colour = scaled[static_cast<std::size_t>(y) * size.width + x];
       *out++ = static_cast<png_byte>(colour >> 16);
       *out++ = static_cast<png_byte>(colour >> 8);
       *out++ = static_cast<png_byte>(colour);
     }
   }
-  return writeRows(file, rows.data());
+  return writeRows(file, rows.data(), size.width, size.height);
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ std::string screenshotName(int number) {
 
 std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path& directory,
                                                     std::span<const std::uint32_t> frame,
-                                                    std::string& error) {
+                                                    ScaleMode mode, std::string& error) {
   for (int number = 0; number < kMaxScreenshots; ++number) {
     const std::filesystem::path path = directory / screenshotName(number);
     // Creating the file exclusively takes the first free number even when
@@ -92,7 +95,7 @@ std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path&
       std::filesystem::remove(path);
       return std::nullopt;
     }
-    const bool written = writeScreenshotPng(file, frame);
+    const bool written = writeScreenshotPng(file, frame, screenshotSize(mode));
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
       error = path.string() + ": the picture could not be written";

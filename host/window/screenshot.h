@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "host/window/window_runner.h"
+
 namespace korvik {
 
 // "korvik007.png" for 7.
@@ -14,10 +16,11 @@ std::string screenshotName(int number);
 // Writes the 640 x 200 frame (0xRRGGBB) to the first free korvikNNN.png (000
 // to 999) in the directory and returns its path; nothing when every name is
 // taken or the file cannot be written, with the reason in `error`. The
-// picture is shown at its own shape: 640 x 480, each screen row repeated two
-// or three times.
+// picture is written at the size screenshotSize gives for the scale mode,
+// scaled as the window scales it: 1280 x 960, every column two pixels wide,
+// for the 4:3 frame; every pixel the same block for the even mode.
 std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path& directory,
                                                     std::span<const std::uint32_t> frame,
-                                                    std::string& error);
+                                                    ScaleMode mode, std::string& error);
 
 }  // namespace korvik

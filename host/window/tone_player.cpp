@@ -1,10 +1,8 @@
 #include "host/window/tone_player.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <span>
+
+#include "host/window/quiet_standard_error.h"
 
 namespace korvik {
 namespace {
@@ -12,31 +10,6 @@ namespace {
 constexpr int kSampleRate = 48000;
 // About ten milliseconds a buffer: short enough that a tone starts when asked.
 constexpr Uint16 kBufferSamples = 512;
-
-// The audio back ends report a missing sound card on standard error while SDL
-// tries them one after the other. No sound card is no error here (tones keep
-// their timing silently), so the search is kept off the user's terminal.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = ::dup(STDERR_FILENO);
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
-    if (nowhere >= 0) ::close(nowhere);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 
@@ -73,11 +46,12 @@ void TonePlayer::fill(void* player, Uint8* stream, int bytes) {
   self->synth_->render(samples);
 }
 
-void TonePlayer::start(int frequency, double seconds) {
-  if (!open()) return;
+bool TonePlayer::start(int frequency, double seconds) {
+  if (!open()) return false;
   SDL_LockAudioDevice(device_);
   synth_->start(frequency, seconds);
   SDL_UnlockAudioDevice(device_);
+  return true;
 }
 
 void TonePlayer::stop() {

@@ -19,7 +19,8 @@ class TonePlayer {
   TonePlayer(const TonePlayer&) = delete;
   TonePlayer& operator=(const TonePlayer&) = delete;
 
-  void start(int frequency, double seconds);
+  // Whether the tone sounds: false when muted or without a device.
+  bool start(int frequency, double seconds);
   void stop();
   void close();
 

@@ -17,6 +17,7 @@
 #include "host/window/console_io.h"
 #include "host/window/frame_layout.h"
 #include "host/window/key_mapping.h"
+#include "host/window/quiet_standard_error.h"
 #include "host/window/recovery_file.h"
 #include "host/window/screenshot.h"
 #include "host/window/x11_wakeups.h"
@@ -72,6 +73,13 @@ bool invisibleDriver(const char* driver) {
   return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// "the display :0" for the one DISPLAY names, for messages.
+std::string displayNamed() {
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && *display != '\0') return std::string("the display ") + display;
+  return "the Wayland display";
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options)
@@ -81,6 +89,9 @@ WindowHost::WindowHost(const WindowOptions& options)
       frame_(kFramePixels, 0) {
   openWindow();
   if (window_ == nullptr) {
+    // Said first, before the program's own message on the terminal.
+    std::fprintf(stderr, "korvik: no display found (%s); use --headless to run a key script\n",
+                 noDisplayReason_.c_str());
     // On the terminal a kill ends the program as it ends any other.
     const sigset_t signals = endingSignals();
     pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
@@ -98,17 +109,16 @@ WindowHost::~WindowHost() {
 void WindowHost::openWindow() {
 #if defined(__unix__) && !defined(__APPLE__)
   if (!environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY")) {
-    noDisplayReason_ = "no display to open a window on (DISPLAY is not set)";
+    noDisplayReason_ = "DISPLAY and WAYLAND_DISPLAY are unset";
     return;
   }
 #endif
-  // Under X without a GPU the accelerated paths load a software OpenGL stack
-  // of about a hundred megabytes to copy one small picture. The window's own
-  // framebuffer does the same job in a fraction of the memory and start-up
-  // time. Both hints give way to the user's environment, which keeps a GPU
-  // renderer within reach (SDL_RENDER_DRIVER=opengl, for instance).
+  // The frame is scaled here and written into the window's own framebuffer.
+  // Under X without a GPU an accelerated framebuffer would load a software
+  // OpenGL stack of about a hundred megabytes to copy it. The hint gives way
+  // to the user's environment (SDL_FRAMEBUFFER_ACCELERATION=opengl, for
+  // instance).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // Ctrl+C on the terminal and a plain kill end the process as usual; only
   // closing the window asks about the drawing.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -121,20 +131,25 @@ void WindowHost::openWindow() {
   const sigset_t signals = endingSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   sdlUsed_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    noDisplayReason_ = std::string("no display can be opened: ") + SDL_GetError();
+  {
+    // The display libraries SDL tries in turn complain on standard error of
+    // what is only a missing display here (XDG_RUNTIME_DIR unset, ...).
+    QuietStandardError quiet;
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!videoStarted_) {
+    noDisplayReason_ = displayNamed() + " cannot be opened: " + SDL_GetError();
     return;
   }
-  videoStarted_ = true;
   if (invisibleDriver(SDL_GetCurrentVideoDriver())) {
-    noDisplayReason_ = "no display to open a window on";
+    noDisplayReason_ = displayNamed() + " cannot be opened";
     closeWindow();
     return;
   }
 
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const PixelSize size = initialWindowSize(usable.w, usable.h);
+  const PixelSize size = initialWindowSize(options_.scale, usable.w, usable.h);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -144,24 +159,14 @@ void WindowHost::openWindow() {
     closeWindow();
     return;
   }
-  SDL_SetWindowMinimumSize(window_, kFrameWidth / 4, kFrameHeight / 2);
-
-  const bool rendererChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (rendererChosen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 kFrameWidth, kFrameHeight);
-  }
-  if (texture_ == nullptr) {
+  // Smaller, a picture pixel would have less than a window pixel.
+  const PixelSize smallest = minimumWindowSize(options_.scale);
+  SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
+  if (SDL_GetWindowSurface(window_) == nullptr) {
     noDisplayReason_ = std::string("the window cannot be drawn: ") + SDL_GetError();
     closeWindow();
     return;
   }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  SDL_RendererInfo info{};
-  softwareRenderer_ =
-      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StartTextInput();
   if (signalWakeEvent == 0) {
     const Uint32 type = SDL_RegisterEvents(1);
@@ -171,11 +176,7 @@ void WindowHost::openWindow() {
 }
 
 void WindowHost::closeWindow() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   if (videoStarted_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -193,16 +194,23 @@ void WindowHost::sleepUntil(double seconds) {
                                                std::chrono::duration<double>(seconds)));
     return;
   }
-  // Keys pressed meanwhile are collected in order; the window stays drawn.
-  while (clockSeconds() < seconds) handleEventsUntil(seconds);
+  // Keys pressed meanwhile are collected in order; the window stays drawn,
+  // and the bell's flash comes and goes in time.
+  for (double now = clockSeconds(); now < seconds; now = clockSeconds()) {
+    handleEventsUntil(std::min(seconds, bell_.offAt(now).value_or(kForever)));
+    if (lastDisplay_ != nullptr) presentIfNeeded(*lastDisplay_);
+  }
 }
 
 void WindowHost::startTone(int frequency, double seconds) {
-  tones_.start(frequency, seconds);
+  if (tones_.start(frequency, seconds) || !options_.visualBell || window_ == nullptr) return;
+  bell_.ring(clockSeconds(), seconds);
+  if (lastDisplay_ != nullptr) presentIfNeeded(*lastDisplay_);
 }
 
 void WindowHost::stopTone() {
   tones_.stop();
+  bell_.silence(clockSeconds());
 }
 
 void WindowHost::writeConsole(std::string_view cp437Text) {
@@ -232,6 +240,7 @@ KeyString WindowHost::pollKey(const Display& display) {
     return readConsoleKey();
   }
 
+  lastDisplay_ = &display;
   drainEvents();
   endOnSignal(display);
   answerCloseRequest();
@@ -275,6 +284,7 @@ void WindowHost::waitForEvents(const Display& display, Wait wait, double until) 
     if (wait == Wait::UntilTime && now >= until) return;
     double deadline = until;
     if (presentedBlinks_) deadline = std::min(deadline, nextBlinkChangeAfter(now));
+    if (const auto off = bell_.offAt(now)) deadline = std::min(deadline, *off);
     handleEventsUntil(deadline);
     // A blink step, an uncovered or resized window.
     presentIfNeeded(display);
@@ -323,8 +333,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-          redrawNeeded_ = true;
-          barsNeeded_ = true;
+          wholeNeeded_ = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // The key releases go to another window: let go of held modifiers.
@@ -346,11 +355,6 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         handlePointer(event.button.x, event.button.y, true);
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      presentedVersion_.reset();
-      barsNeeded_ = true;
-      break;
     case SDL_QUIT:
       closeRequested_ = true;
       break;
@@ -371,11 +375,9 @@ void WindowHost::handlePointer(int windowX, int windowY, bool click) {
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  if (windowWidth <= 0 || windowHeight <= 0 ||
-      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
-    return;
-  }
-  // On a HiDPI display the renderer has more pixels than the window has points.
+  SDL_GetWindowSizeInPixels(window_, &outputWidth, &outputHeight);
+  if (windowWidth <= 0 || windowHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return;
+  // On a HiDPI display the window has more pixels than points.
   const PixelRect frame = frameRectFor(options_.scale, outputWidth, outputHeight);
   const auto point = picturePointAt(frame, (windowX + 0.5) * outputWidth / windowWidth,
                                     (windowY + 0.5) * outputHeight / windowHeight);
@@ -455,7 +457,6 @@ void WindowHost::setQuestionUp(bool up) {
   questionUp_ = up;
   // The frame is drawn afresh, with the question over it or without.
   presentedVersion_.reset();
-  redrawNeeded_ = true;
 }
 
 void WindowHost::endOnSignal(const Display& display) {
@@ -498,56 +499,156 @@ void WindowHost::updateTitle() {
 
 void WindowHost::presentIfNeeded(const Display& display) {
   if (window_ == nullptr) return;
+  const double now = clockSeconds();
   const bool changed = presentedVersion_ != display.version;
   // Whether anything blinks changes only with the display, not with each
   // pass of the wait.
   if (changed) presentedBlinks_ = displayBlinks(display);
-  const BlinkPhase phase = presentedBlinks_ ? blinkPhaseAt(clockSeconds()) : BlinkPhase{};
+  const BlinkPhase phase = presentedBlinks_ ? blinkPhaseAt(now) : BlinkPhase{};
   const bool blinkStepped = phase.cursorOn != presentedPhase_.cursorOn ||
                             phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
   if (changed || blinkStepped) {
     renderFrame(display, phase, frame_);
     if (questionUp_) drawCloseQuestion(frame_);
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), kFrameWidth * sizeof(std::uint32_t));
     presentedVersion_ = display.version;
     presentedPhase_ = phase;
-    redrawNeeded_ = true;
   }
-  if (!redrawNeeded_) return;
   if (!shown_) {
     // Shown only now, with its first picture ready: the window is mapped once.
     SDL_ShowWindow(window_);
     shown_ = true;
+    wholeNeeded_ = true;
   }
-  present();
-  redrawNeeded_ = false;
+  present(bell_.litAt(now));
 }
 
-void WindowHost::present() {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  const PixelRect frame = frameRectFor(options_.scale, width, height);
-  const SDL_Rect target{frame.x, frame.y, frame.width, frame.height};
-  // The software renderer draws straight into the window's own framebuffer,
-  // which keeps its pixels from one frame to the next: the black bars need
-  // painting only after the window changed. Other renderers start each frame
-  // afresh.
-  if (barsNeeded_ || !softwareRenderer_) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    barsNeeded_ = false;
+void WindowHost::present(bool bellLit) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  if (bellLit != bellShown_ || surface->w != frameRectWindowWidth_ ||
+      surface->h != frameRectWindowHeight_) {
+    wholeNeeded_ = true;
   }
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  if (wholeNeeded_ || !scaler_) {
+    presentWhole(surface, bellLit);
+    return;
+  }
+  // Only the runs of picture rows that changed since they were last shown,
+  // and the window rows they show in.
+  const auto rowChanged = [this](int y) {
+    return !std::equal(frame_.begin() + y * kFrameWidth, frame_.begin() + (y + 1) * kFrameWidth,
+                       shownFrame_.begin() + y * kFrameWidth);
+  };
+  std::vector<SDL_Rect> changed;
+  for (int y = 0; y < kFrameHeight; ++y) {
+    if (!rowChanged(y)) continue;
+    if (bellShown_) {
+      // The border is drawn over the whole frame: draw it all again.
+      presentWhole(surface, bellLit);
+      return;
+    }
+    const int first = y;
+    while (y + 1 < kFrameHeight && rowChanged(y + 1)) ++y;
+    std::copy(frame_.begin() + first * kFrameWidth, frame_.begin() + (y + 1) * kFrameWidth,
+              shownFrame_.begin() + first * kFrameWidth);
+    const SharpScaler::RowSpan rows = scaleRows(surface, first, y);
+    changed.push_back(SDL_Rect{frameRect_.x, frameRect_.y + rows.first, frameRect_.width,
+                               rows.last - rows.first + 1});
+  }
+  if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  }
+}
+
+SharpScaler::RowSpan WindowHost::scaleRows(SDL_Surface* surface, int first, int last) {
+  // A surface of 0xRRGGBB words (X's usual) takes the scaled rows straight;
+  // any other goes through scaled_ and a conversion.
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface)) {
+    auto* origin = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                                    static_cast<std::ptrdiff_t>(frameRect_.y) *
+                                                        surface->pitch +
+                                                    static_cast<std::ptrdiff_t>(frameRect_.x) * 4);
+    return scaler_->update(frame_, first, last, origin, surface->pitch / 4);
+  }
+  if (scaled_.size() != static_cast<std::size_t>(frameRect_.width) * frameRect_.height) {
+    scaled_.assign(static_cast<std::size_t>(frameRect_.width) * frameRect_.height, 0);
+  }
+  const SharpScaler::RowSpan rows =
+      scaler_->update(frame_, first, last, scaled_.data(), frameRect_.width);
+  copyScaledRows(surface, rows.first, rows.last);
+  return rows;
+}
+
+void WindowHost::presentWhole(SDL_Surface* surface, bool bellLit) {
+  frameRectWindowWidth_ = surface->w;
+  frameRectWindowHeight_ = surface->h;
+  frameRect_ = frameRectFor(options_.scale, surface->w, surface->h);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (frameRect_.width > 0 && frameRect_.height > 0) {
+    if (!scaler_ || scaler_->width() != frameRect_.width ||
+        scaler_->height() != frameRect_.height) {
+      scaler_.emplace(frameRect_.width, frameRect_.height);
+      scaled_.clear();
+    }
+    scaleRows(surface, 0, kFrameHeight - 1);
+  }
+  shownFrame_ = frame_;
+  if (bellLit) drawBellBorder(surface);
+  bellShown_ = bellLit;
+  wholeNeeded_ = false;
+  SDL_UpdateWindowSurface(window_);
+}
+
+void WindowHost::copyScaledRows(SDL_Surface* surface, int first, int last) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  for (int y = first; y <= last; ++y) {
+    Uint8* target = pixels + static_cast<std::ptrdiff_t>(frameRect_.y + y) * surface->pitch +
+                    static_cast<std::ptrdiff_t>(frameRect_.x) * bytesPerPixel;
+    SDL_ConvertPixels(frameRect_.width, 1, SDL_PIXELFORMAT_RGB888,
+                      scaled_.data() + static_cast<std::size_t>(y) * frameRect_.width,
+                      frameRect_.width * 4, surface->format->format, target, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void WindowHost::drawBellBorder(SDL_Surface* surface) {
+  // The border is turned to its opposite colour, so that it shows over black
+  // bars and over any picture alike.
+  const int band = bellBorderWidth(surface->w, surface->h);
+  const Uint32 colours = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+  if (surface->format->BytesPerPixel != 4) {
+    const Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
+    const SDL_Rect sides[] = {{0, 0, surface->w, band},
+                              {0, surface->h - band, surface->w, band},
+                              {0, 0, band, surface->h},
+                              {surface->w - band, 0, band, surface->h}};
+    SDL_FillRects(surface, sides, 4, white);
+    return;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const auto invert = [&](int y, int from, int to) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = std::max(from, 0); x < std::min(to, surface->w); ++x) row[x] ^= colours;
+  };
+  for (int y = 0; y < surface->h; ++y) {
+    if (y < band || y >= surface->h - band) {
+      invert(y, 0, surface->w);
+    } else {
+      invert(y, 0, band);
+      invert(y, std::max(band, surface->w - band), surface->w);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void WindowHost::toggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                           SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  redrawNeeded_ = true;
-  barsNeeded_ = true;
+  wholeNeeded_ = true;
 }
 
 void WindowHost::takeScreenshot() {
@@ -555,7 +656,7 @@ void WindowHost::takeScreenshot() {
   std::string error;
   std::error_code ignored;
   const std::filesystem::path directory = std::filesystem::current_path(ignored);
-  if (!saveScreenshot(directory, frame_, error)) {
+  if (!saveScreenshot(directory, frame_, options_.scale, error)) {
     std::fprintf(stderr, "korvik: no screenshot: %s\n", error.c_str());
   }
 }

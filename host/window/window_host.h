@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "host/pointer/pointer_keys.h"
+#include "host/window/frame_layout.h"
 #include "host/window/frame_render.h"
+#include "host/window/sharp_scaler.h"
 #include "host/window/tone_player.h"
+#include "host/window/visual_bell.h"
 #include "host/window/window_runner.h"
 #include "platform/host.h"
 
@@ -73,7 +76,18 @@ class WindowHost final : public Host {
   void updateTitle();
 
   void presentIfNeeded(const Display& display);
-  void present();
+  // Puts the frame into the window: whole after the window changed (or the
+  // bell came or went), otherwise only the rows that differ from those
+  // shown.
+  void present(bool bellLit);
+  void presentWhole(SDL_Surface* surface, bool bellLit);
+  // Scales picture rows `first` to `last` into the window's surface and
+  // returns the frame rows written.
+  SharpScaler::RowSpan scaleRows(SDL_Surface* surface, int first, int last);
+  // Output rows `first` to `last` of the frame, scaled into scaled_, to the
+  // window's surface.
+  void copyScaledRows(SDL_Surface* surface, int first, int last);
+  void drawBellBorder(SDL_Surface* surface);
   void toggleFullscreen();
   void takeScreenshot();
   KeyString takeKey();
@@ -84,16 +98,27 @@ class WindowHost final : public Host {
   bool sdlUsed_ = false;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool shown_ = false;
-  bool softwareRenderer_ = false;
-  bool barsNeeded_ = true;
+  // The whole window is drawn again at the next present: bars, frame, bell.
+  bool wholeNeeded_ = true;
   TonePlayer tones_;
+  VisualBell bell_;
+  bool bellShown_ = false;
+  // The display of the last poll, for the bell's flashes between polls.
+  const Display* lastDisplay_ = nullptr;
 
   std::vector<std::uint32_t> frame_;
-  // Nothing until a frame is in the texture (and again after the renderer
-  // lost it).
+  // The frame as the window shows it, row for row.
+  std::vector<std::uint32_t> shownFrame_;
+  std::optional<SharpScaler> scaler_;
+  PixelRect frameRect_;
+  // The window size frameRect_ was worked out for.
+  int frameRectWindowWidth_ = 0;
+  int frameRectWindowHeight_ = 0;
+  // The scaled frame, for surfaces whose pixels are not 0xRRGGBB words.
+  std::vector<std::uint32_t> scaled_;
+  // Nothing until a frame has been rendered (and again when it must be
+  // rendered afresh).
   std::optional<std::uint64_t> presentedVersion_;
   BlinkPhase presentedPhase_;
   bool presentedBlinks_ = false;

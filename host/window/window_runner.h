@@ -8,14 +8,16 @@ namespace korvik {
 
 struct Machine;
 
-// How the 640 x 200 picture fills its 4:3 frame: exactly 4:3, or with every
-// screen row the same whole number of window rows (the largest that fits).
+// How the 640 x 200 picture fills the window: a 4:3 frame, or every screen
+// pixel the same block of whole window pixels, the shape near 4:3.
 enum class ScaleMode { Aspect43, EvenRows };
 
 struct WindowOptions {
   ScaleMode scale = ScaleMode::Aspect43;
   bool fullscreen = false;
   bool mute = false;
+  // Tones that cannot be heard flash the window's border.
+  bool visualBell = true;
 };
 
 // "aspect" or "even"; nothing for any other word.

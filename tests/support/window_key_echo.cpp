@@ -4,11 +4,17 @@
 // tests drive it with xdotool.
 //
 //   window_key_echo KEYS_FILE [--scale aspect|even] [--times TIMES_FILE]
+//                   [--picture quarters|lines] [--fullscreen yes]
 //
-// The picture: the top-left and bottom-right quarters of the 640 x 200 screen
-// white, the other two black, so that a screenshot shows where the frame lies
-// and at which shape. With --times, each key's arrival is written to
-// TIMES_FILE as nanoseconds of the system clock, for latency measurements.
+// The picture "quarters" (the default): the top-left and bottom-right
+// quarters of the 640 x 200 screen white, the other two black, so that a
+// screenshot shows where the frame lies and at which shape. The picture
+// "lines": one-pixel lines four pixels apart, so that every column and every
+// row is a line somewhere: in the top-left and bottom-right quarters upright
+// lines, in the other two level ones; each quarter in four bands, band b
+// with its lines at x (or y) = b modulo 4. With --times, each key's arrival
+// is written to TIMES_FILE as nanoseconds of the system clock, for latency
+// measurements.
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +30,26 @@
 #include "platform/screen_services.h"
 
 namespace {
+
+// Upright lines in the quarter at (left, top), bands of 25 rows.
+void uprightLines(korvik::Machine& machine, int left, int top) {
+  for (int band = 0; band < 4; ++band) {
+    for (int x = left + band; x < left + 320; x += 4) {
+      korvik::fillBox(machine, x, top + band * 25, x, top + band * 25 + 24,
+                      korvik::Colour::Foreground);
+    }
+  }
+}
+
+// Level lines in the quarter at (left, top), bands of 80 columns.
+void levelLines(korvik::Machine& machine, int left, int top) {
+  for (int band = 0; band < 4; ++band) {
+    for (int y = top + band; y < top + 100; y += 4) {
+      korvik::fillBox(machine, left + band * 80, y, left + band * 80 + 79, y,
+                      korvik::Colour::Foreground);
+    }
+  }
+}
 
 std::string describe(const korvik::KeyString& key) {
   std::string line;
@@ -44,11 +70,13 @@ long long nowNanoseconds() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: window_key_echo KEYS_FILE [--scale aspect|even] [--times TIMES_FILE]\n";
+    std::cerr << "usage: window_key_echo KEYS_FILE [--scale aspect|even] [--times TIMES_FILE]\n"
+                 "                       [--picture quarters|lines] [--fullscreen yes]\n";
     return 2;
   }
   const std::string keysPath = argv[1];
   std::string timesPath;
+  std::string picture = "quarters";
   korvik::WindowOptions options;
   options.mute = true;
   for (int i = 2; i + 1 < argc; i += 2) {
@@ -62,6 +90,10 @@ int main(int argc, char** argv) {
       options.scale = *mode;
     } else if (option == "--times") {
       timesPath = argv[i + 1];
+    } else if (option == "--picture") {
+      picture = argv[i + 1];
+    } else if (option == "--fullscreen") {
+      options.fullscreen = std::string(argv[i + 1]) == "yes";
     }
   }
 
@@ -70,8 +102,15 @@ int main(int argc, char** argv) {
     std::ofstream times;
     if (!timesPath.empty()) times.open(timesPath);
     korvik::setGraphicsMode(machine);
-    korvik::fillBox(machine, 0, 0, 319, 99, korvik::Colour::Foreground);
-    korvik::fillBox(machine, 320, 100, 639, 199, korvik::Colour::Foreground);
+    if (picture == "lines") {
+      uprightLines(machine, 0, 0);
+      levelLines(machine, 320, 0);
+      levelLines(machine, 0, 100);
+      uprightLines(machine, 320, 100);
+    } else {
+      korvik::fillBox(machine, 0, 0, 319, 99, korvik::Colour::Foreground);
+      korvik::fillBox(machine, 320, 100, 639, 199, korvik::Colour::Foreground);
+    }
     for (;;) {
       const korvik::KeyString key = korvik::pollKey(machine);
       if (key.empty()) continue;

@@ -15,8 +15,8 @@ struct LayoutCase {
 
 TEST(FrameRectFor, KeepsTheFourToThreeShapeCentred) {
   // Widths are 4/3 of the height (or heights 3/4 of the width) to the nearest
-  // pixel; even rows take the largest whole number of window rows per screen
-  // row whose 4:3 width still fits.
+  // pixel; the even mode takes the largest k window rows per screen row whose
+  // m = k * 5 / 12 (rounded, at least 1) window columns per column still fit.
   const LayoutCase cases[] = {
       {ScaleMode::Aspect43, 1067, 800, {0, 0, 1067, 800}},
       {ScaleMode::Aspect43, 800, 600, {0, 0, 800, 600}},
@@ -24,13 +24,18 @@ TEST(FrameRectFor, KeepsTheFourToThreeShapeCentred) {
       {ScaleMode::Aspect43, 800, 800, {0, 100, 800, 600}},   // letterbox
       {ScaleMode::Aspect43, 640, 200, {186, 0, 267, 200}},
       {ScaleMode::Aspect43, 1920, 1080, {240, 0, 1440, 1080}},
-      {ScaleMode::EvenRows, 1067, 800, {0, 0, 1067, 800}},
-      {ScaleMode::EvenRows, 1000, 500, {233, 50, 533, 400}},
-      {ScaleMode::EvenRows, 1920, 1080, {293, 40, 1333, 1000}},
-      {ScaleMode::EvenRows, 800, 800, {0, 100, 800, 600}},
-      {ScaleMode::EvenRows, 2560, 1600, {213, 0, 2133, 1600}},
-      // Too small for one window row a screen row: the exact shape instead.
+      {ScaleMode::Aspect43, 1280, 960, {0, 0, 1280, 960}},
+      {ScaleMode::Aspect43, 600, 450, {0, 0, 600, 450}},
+      // k = 4 would take 2 columns (1280, too wide): k = 3, m = 1.
+      {ScaleMode::EvenRows, 1067, 800, {213, 100, 640, 600}},
+      {ScaleMode::EvenRows, 1000, 500, {180, 50, 640, 400}},
+      {ScaleMode::EvenRows, 1920, 1080, {320, 40, 1280, 1000}},
+      {ScaleMode::EvenRows, 800, 800, {80, 100, 640, 600}},
+      {ScaleMode::EvenRows, 2560, 1600, {320, 0, 1920, 1600}},
+      {ScaleMode::EvenRows, 640, 200, {0, 0, 640, 200}},
+      // Too small for one window pixel a screen pixel: the 4:3 frame instead.
       {ScaleMode::EvenRows, 300, 150, {50, 0, 200, 150}},
+      {ScaleMode::EvenRows, 600, 400, {33, 0, 533, 400}},
       {ScaleMode::Aspect43, 0, 0, {0, 0, 0, 0}},
   };
   for (const LayoutCase& c : cases) {
@@ -44,22 +49,50 @@ TEST(FrameRectFor, KeepsTheFourToThreeShapeCentred) {
   }
 }
 
-TEST(InitialWindowSize, LeavesRoomOnTheScreen) {
-  // The largest 200 x k frame within nine tenths of the usable area.
+TEST(InitialWindowSize, TakesWholeColumnsAndLeavesRoomForTheTitleBar) {
+  // 4:3: the largest 640 m x 480 m that fits the width and the height less 48
+  // pixels. Even: the even frame of that area.
   const struct {
+    ScaleMode mode;
     int usableWidth;
     int usableHeight;
     int width;
     int height;
   } cases[] = {
-      {1280, 1024, 1067, 800}, {1920, 1050, 1067, 800}, {2560, 1400, 1600, 1200},
-      {800, 600, 533, 400},    {320, 200, 267, 200},
+      {ScaleMode::Aspect43, 1280, 1024, 1280, 960},
+      {ScaleMode::Aspect43, 1920, 1050, 1280, 960},
+      {ScaleMode::Aspect43, 2560, 1400, 1280, 960},
+      {ScaleMode::Aspect43, 3840, 2160, 2560, 1920},
+      {ScaleMode::Aspect43, 800, 600, 640, 480},
+      // A screen smaller than one column a column still gets one.
+      {ScaleMode::Aspect43, 320, 200, 640, 480},
+      {ScaleMode::EvenRows, 1280, 1024, 1280, 800},
+      {ScaleMode::EvenRows, 1920, 1050, 1280, 1000},
+      {ScaleMode::EvenRows, 800, 600, 640, 400},
+      {ScaleMode::EvenRows, 320, 200, 640, 200},
   };
   for (const auto& c : cases) {
-    const PixelSize size = initialWindowSize(c.usableWidth, c.usableHeight);
-    EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
-    EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
+    const PixelSize size = initialWindowSize(c.mode, c.usableWidth, c.usableHeight);
+    SCOPED_TRACE(::testing::Message() << (c.mode == ScaleMode::EvenRows ? "even " : "aspect ")
+                                      << c.usableWidth << "x" << c.usableHeight);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
   }
+}
+
+TEST(MinimumWindowSize, KeepsAWindowPixelForEveryPicturePixel) {
+  EXPECT_EQ(minimumWindowSize(ScaleMode::Aspect43).width, 640);
+  EXPECT_EQ(minimumWindowSize(ScaleMode::Aspect43).height, 480);
+  EXPECT_EQ(minimumWindowSize(ScaleMode::EvenRows).width, 640);
+  EXPECT_EQ(minimumWindowSize(ScaleMode::EvenRows).height, 200);
+}
+
+TEST(ScreenshotSize, IsTwiceAcrossAt43OrWholeBlocks) {
+  EXPECT_EQ(screenshotSize(ScaleMode::Aspect43).width, 1280);
+  EXPECT_EQ(screenshotSize(ScaleMode::Aspect43).height, 960);
+  // Five rows a row, two columns a column.
+  EXPECT_EQ(screenshotSize(ScaleMode::EvenRows).width, 1280);
+  EXPECT_EQ(screenshotSize(ScaleMode::EvenRows).height, 1000);
 }
 
 TEST(ParseScaleMode, KnowsTheTwoWords) {

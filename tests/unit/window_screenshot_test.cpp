@@ -32,36 +32,37 @@ TEST(ScreenshotDirectory, TakesTheFirstFreeNumber) {
   std::ofstream(directory / "korvik000.png") << "taken";
   std::ofstream(directory / "korvik002.png") << "taken";
   std::string error;
-  const auto first = saveScreenshot(directory, frame, error);
+  const auto first = saveScreenshot(directory, frame, ScaleMode::Aspect43, error);
   ASSERT_TRUE(first.has_value()) << error;
   EXPECT_EQ(first->filename(), "korvik001.png");
-  const auto second = saveScreenshot(directory, frame, error);
+  const auto second = saveScreenshot(directory, frame, ScaleMode::Aspect43, error);
   ASSERT_TRUE(second.has_value()) << error;
   EXPECT_EQ(second->filename(), "korvik003.png");
   // The files already there are left alone.
   EXPECT_EQ(testing::readFileBytes(directory / "korvik000.png").size(), 5u);
 }
 
-TEST(ScreenshotDirectory, WritesAFourToThreePng) {
+TEST(ScreenshotDirectory, WritesAFourToThreePngOfWholeColumns) {
   const testing::TemporaryDirectory directory;
   const std::vector<std::uint32_t> frame(kFramePixels, 0x000000);
   std::string error;
-  const auto path = saveScreenshot(directory.path(), frame, error);
+  const auto path = saveScreenshot(directory.path(), frame, ScaleMode::Aspect43, error);
   ASSERT_TRUE(path.has_value()) << error;
   const auto bytes = testing::readFileBytes(*path);
   ASSERT_GT(bytes.size(), 33u);
   const std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes.begin()));
   EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
-  EXPECT_EQ(bigEndian(bytes, 16), 640u);
-  EXPECT_EQ(bigEndian(bytes, 20), 480u);
+  EXPECT_EQ(bigEndian(bytes, 16), 1280u);
+  EXPECT_EQ(bigEndian(bytes, 20), 960u);
 }
 
 TEST(ScreenshotDirectory, ReportsADirectoryThatIsNotThere) {
   const testing::TemporaryDirectory directory;
   const std::vector<std::uint32_t> frame(kFramePixels, 0);
   std::string error;
-  EXPECT_FALSE(saveScreenshot(directory.path() / "missing", frame, error).has_value());
+  EXPECT_FALSE(
+      saveScreenshot(directory.path() / "missing", frame, ScaleMode::Aspect43, error).has_value());
   EXPECT_NE(error.find("korvik000.png"), std::string::npos) << error;
 }
 

@@ -32,8 +32,9 @@ shoot() {
   fail "no screenshot $file: $(cat "$work/korvik.log")"
 }
 
-# The brightness (0-255) of a screenshot pixel. Screenshots are 640 x 480: a
-# screen row y covers rows from 2.4 y on.
+# The brightness (0-255) of a screenshot pixel. Screenshots are 1280 x 960: a
+# screen column x covers columns 2 x and 2 x + 1, a screen row y the rows from
+# 4.8 y on.
 brightness() {
   convert "$1" -colorspace Gray -format "%[fx:round(255*p{$2,$3})]" info:
 }
@@ -43,7 +44,7 @@ dark() { (($(brightness "$1" "$2" "$3") < 64)) || fail "$1: ($2,$3) is lit ($4)"
 
 shoot 0
 title=korvik000.png
-[[ $(identify -format '%wx%h' "$title") == 640x480 ]] || fail "title screenshot is not 640 x 480"
+[[ $(identify -format '%wx%h' "$title") == 1280x960 ]] || fail "title screenshot is not 1280 x 960"
 # Colours: the banner, the red box and the yellow prompt are not shades of grey.
 colours=$(convert "$title" -colorspace HSL -channel G -separate -format '%[fx:maxima]' info:)
 awk -v s="$colours" 'BEGIN { exit !(s > 0.5) }' || fail "the title screen shows no colour"
@@ -52,19 +53,19 @@ xdotool key Return
 shoot 1
 editor=korvik001.png
 # The PROC icon, a solid box from (4,4) to (36,16).
-bright "$editor" 20 24 "inside the PROC icon"
+bright "$editor" 40 48 "inside the PROC icon"
 # The line between the palette columns, x 40, and the menu frame's left edge.
-bright "$editor" 40 120 "the palette's middle line"
-bright "$editor" 0 300 "the menu frame"
+bright "$editor" 80 240 "the palette's middle line"
+bright "$editor" 0 600 "the menu frame"
 # The arrow's tip at (64,84) and a pixel of its triangle, (66,85).
-bright "$editor" 64 202 "the arrow's tip"
-bright "$editor" 66 205 "the arrow's head"
+bright "$editor" 128 404 "the arrow's tip"
+bright "$editor" 132 410 "the arrow's head"
 # The eraser cell beside the arrow, and the empty drawing area.
-dark "$editor" 50 230 "the eraser cell"
-dark "$editor" 320 240 "the drawing area"
-dark "$editor" 600 20 "the drawing area"
+dark "$editor" 100 460 "the eraser cell"
+dark "$editor" 640 480 "the drawing area"
+dark "$editor" 1200 40 "the drawing area"
 # The word SAVE on text row 15 (y 112 to 119), columns 3 to 6.
-lit=$(convert "$editor" -crop 32x19+16+269 -colorspace Gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:)
-((lit > 60)) || fail "the menu word SAVE is missing ($lit lit pixels)"
+lit=$(convert "$editor" -crop 64x38+32+538 -colorspace Gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:)
+((lit > 240)) || fail "the menu word SAVE is missing ($lit lit pixels)"
 
 echo "PASS: title screen in colour, then palette, menu and arrow"

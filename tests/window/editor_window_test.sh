@@ -19,8 +19,8 @@ start_xvfb
 start_window_program "$work/korvik.log" "$korvik" --mute
 korvik_pid=$program_pid
 eval "$(xdotool getwindowgeometry --shell "$win")"
-# 1280 x 1024 screen: a 1067 x 800 window, the frame filling it.
-[ "$WIDTH" = 1067 ] && [ "$HEIGHT" = 800 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+# 1280 x 1024 screen: a 1280 x 960 window, the frame filling it.
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window opened at ${WIDTH}x$HEIGHT"
 sleep 0.5
 
 # --- Title screen: the banner rows and the box in the adapter's colours ---------
@@ -66,8 +66,17 @@ expect work.png 72 84 FFFFFF "the right end of the arrow's top edge"
 expect work.png 73 84 000000 "right of the arrow's top edge"
 expect work.png 64 88 FFFFFF "the lower end of the arrow's left edge"
 expect work.png 64 89 000000 "below the arrow's left edge"
+# Two colours, black and white; where a screen row's edge falls inside a
+# window row (4.8 window rows a screen row) the two are blended into grey.
 colours="$(window_colours work.png)"
-[ "$colours" = "#000000 #FFFFFF " ] || fail "the graphics screen shows colours $colours"
+for colour in $colours; do
+  [ "${colour:1:2}" = "${colour:3:2}" ] && [ "${colour:3:2}" = "${colour:5:2}" ] ||
+    fail "the graphics screen shows colours $colours"
+done
+case "$colours" in
+  "#000000 "*"#FFFFFF ") ;;
+  *) fail "the graphics screen shows colours $colours" ;;
+esac
 
 # Right arrow: the cursor moves 8 pixels.
 xdotool key Right

@@ -47,10 +47,10 @@ expect_quarters() {  # shot fx fy fw fh
 
 # --- The picture at 4:3 -------------------------------------------------------
 start_echo keys.txt
-# On a 1280 x 1024 screen the window opens at 1067 x 800: four window rows a
-# screen row, 4:3.
-[ "$WIDTH" = 1067 ] && [ "$HEIGHT" = 800 ] || fail "window opened at ${WIDTH}x$HEIGHT"
-settle shot1.png expect_quarters shot1.png "$X" "$Y" 1067 800
+# On a 1280 x 1024 screen the window opens at 1280 x 960: two window columns
+# a screen column, 4:3, with room left for a title bar.
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+settle shot1.png expect_quarters shot1.png "$X" "$Y" 1280 960
 
 # Wider than 4:3: a 667 x 500 frame between black bars.
 pillarbox() {
@@ -143,23 +143,24 @@ cat >expected.txt <<'KEYS'
 KEYS
 diff -u expected.txt keys.txt || fail "the keys differ (- expected, + polled)"
 
-# F12 wrote a 640 x 480 screenshot with every screen row shown 2.4 times.
+# F12 wrote a 1280 x 960 screenshot: every screen column two pixels wide,
+# every screen row 4.8 pixels tall; row 100 starts exactly at 480.
 [ -f korvik000.png ] || fail "F12 wrote no korvik000.png"
-[ "$(identify -format '%wx%h' korvik000.png)" = 640x480 ] || fail "screenshot is not 640x480"
+[ "$(identify -format '%wx%h' korvik000.png)" = 1280x960 ] || fail "screenshot is not 1280x960"
 expect_pixel korvik000.png 10 10 FFFFFF "screenshot top-left quarter"
-expect_pixel korvik000.png 10 239 FFFFFF "screenshot row 239 is screen row 99"
-expect_pixel korvik000.png 10 240 000000 "screenshot row 240 is screen row 100"
-expect_pixel korvik000.png 319 470 000000 "screenshot bottom-left quarter"
-expect_pixel korvik000.png 320 470 FFFFFF "screenshot bottom-right quarter"
+expect_pixel korvik000.png 10 479 FFFFFF "screenshot row 479 is screen row 99"
+expect_pixel korvik000.png 10 480 000000 "screenshot row 480 is screen row 100"
+expect_pixel korvik000.png 639 950 000000 "screenshot column 639 is screen column 319"
+expect_pixel korvik000.png 640 950 FFFFFF "screenshot column 640 is screen column 320"
 [ ! -e korvik001.png ] || fail "F12 wrote more than one screenshot"
 
 # --- Even rows ------------------------------------------------------------------
 start_echo keys2.txt --scale even
-# Two window rows a screen row: 533 x 400, centred.
+# Two window rows a screen row and one column a column: 640 x 400, centred.
 even_rows() {
-  expect_quarters shot4.png $((X + 233)) $((Y + 50)) 533 400
+  expect_quarters shot4.png $((X + 180)) $((Y + 50)) 640 400
   expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
-  expect_pixel shot4.png $((X + 228)) $((Y + 60)) 000000 "bar left of the even-row frame"
+  expect_pixel shot4.png $((X + 175)) $((Y + 60)) 000000 "bar left of the even-row frame"
 }
 resize 1000 500
 settle shot4.png even_rows

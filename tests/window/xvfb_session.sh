@@ -39,9 +39,10 @@ cleanup_work_folder() {
   rm -rf "$work"
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Starts Xvfb on a display it picks itself and exports DISPLAY; its screen is
+# 1280 x 1024 unless another WIDTHxHEIGHT is given.
+start_xvfb() {  # [screen size]
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   local _
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done

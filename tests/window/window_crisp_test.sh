@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Every picture pixel stays visible and even at every window size. A test
+# picture of one-pixel lines four pixels apart (every column and every row is
+# a line somewhere, see tests/support/window_key_echo.cpp) is shown at the
+# default size, at 600 x 450, 1000 x 750, 1600 x 1200 and in fullscreen; on
+# lines scanned across each band of it the screenshot must show every line as
+# its own run of lit pixels, and where the frame has S window pixels per
+# picture pixel, each run has floor(S) or ceil(S) pixels at least half lit
+# (so neighbouring lines differ by at most one pixel), exactly S fully white
+# ones and no grey where S is a whole number.
+# Arguments: the korvik binary (unused here), the build directory.
+set -euo pipefail
+
+build="$(cd "${2:?usage: window_crisp_test.sh KORVIK BUILD_DIR}" && pwd)"
+echo_program="$build/tests/window_key_echo"
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+skip_without_xvfb
+require_tools xdotool import convert od openbox
+[ -x "$echo_program" ] || fail "$echo_program is not built"
+
+open_work_folder
+# Larger than the largest window tried, so that the screenshot holds it whole.
+start_xvfb 1920x1280
+
+start_lines() {  # extra arguments...
+  start_window_program "$work/echo.log" "$echo_program" keys.txt --picture lines "$@"
+  echo_pid=$program_pid
+  sleep 0.3
+}
+
+# Grey levels (0 to 255), one a line, of the pixels of SHOT from (x, y) on,
+# `length` of them across (or down).
+grey_line() {  # shot x y length across|down
+  local size
+  if [ "$5" = across ]; then size="${4}x1"; else size="1x${4}"; fi
+  convert "$1" -crop "${size}+$2+$3" +repage -colorspace Gray -depth 8 gray:- | od -An -v -tu1 -w1
+}
+
+# Checks the runs of lit pixels on grey levels read from standard input.
+check_runs() {  # what expected_runs pixels_per_picture_pixel(numerator) (denominator)
+  awk -v what="$1" -v expected="$2" -v num="$3" -v den="$4" '
+    function close_run() {
+      if (!inside) return
+      runs++
+      if (peak < 110) bad = bad sprintf(" run %d is faint (%d)", runs, peak)
+      if (num >= den) {
+        lo = int(num / den); hi = lo + (num % den != 0)
+        if (half < lo || half > hi) bad = bad sprintf(" run %d has %d half-lit pixels", runs, half)
+      }
+      if (num % den == 0 && (white != num / den || length_ != num / den))
+        bad = bad sprintf(" run %d: %d pixels, %d white, at a whole scale of %d", runs, length_, white, num / den)
+      inside = 0
+    }
+    { v = $1 + 0
+      if (v >= 64) {
+        if (!inside) { inside = 1; peak = 0; half = 0; white = 0; length_ = 0 }
+        length_++; if (v > peak) peak = v; if (v >= 128) half++; if (v == 255) white++
+      } else close_run()
+    }
+    END {
+      close_run()
+      if (runs != expected) bad = bad sprintf(" %d runs, expected %d", runs, expected)
+      if (bad != "") { print "FAIL: " what ":" bad; exit 1 }
+    }'
+}
+
+# The window at its size now: finds the frame in a screenshot (the picture
+# has lines on all four edges; the bars are black), compares it with the
+# expected frame and scans every band.
+check_size() {  # label expected_frame(WxH+X+Y relative to the window)
+  local label=$1 shot="$work/$1.png" frame fw fh fx fy b
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  sleep 0.5
+  import -window root "$shot"
+  convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/$label-window.png"
+  frame="$(convert "$work/$label-window.png" -format '%@' info:)"
+  [ "$frame" = "$2" ] || fail "$label: the frame is $frame in the ${WIDTH}x$HEIGHT window, expected $2"
+  IFS='x+' read -r fw fh fx fy <<<"$frame"
+  fx=$((fx + X))
+  fy=$((fy + Y))
+  # Picture position (in tenths of a pixel) to screen pixel.
+  sx() { echo $((fx + $1 * fw / 6400)); }
+  sy() { echo $((fy + $1 * fh / 2000)); }
+  for b in 0 1 2 3; do
+    local y x from to
+    # Top-left quarter: upright lines at x = b mod 4, up to 312 + b.
+    y=$(sy $(((12 + 25 * b) * 10 + 5)))
+    from=$fx
+    to=$(sx $(((314 + b) * 10 + 5)))
+    grey_line "$shot" "$from" "$y" $((to - from)) across |
+      check_runs "$label top-left band $b" 79 "$fw" 640 || fail "$label: columns lost"
+    # Bottom-right quarter: upright lines from 320 + b to 636 + b.
+    y=$(sy $(((112 + 25 * b) * 10 + 5)))
+    from=$(sx $(((318 + b) * 10 + 5)))
+    to=$((fx + fw))
+    grey_line "$shot" "$from" "$y" $((to - from)) across |
+      check_runs "$label bottom-right band $b" 80 "$fw" 640 || fail "$label: columns lost"
+    # Top-right quarter: level lines at y = b mod 4, up to row 99.
+    x=$(sx $(((362 + 80 * b) * 10 + 5)))
+    from=$fy
+    to=$(sy 1020)
+    grey_line "$shot" "$x" "$from" $((to - from)) down |
+      check_runs "$label top-right band $b" 25 "$fh" 200 || fail "$label: rows lost"
+    # Bottom-left quarter: level lines from 100 + b to 196 + b.
+    x=$(sx $(((42 + 80 * b) * 10 + 5)))
+    from=$(sy $(((98 + b) * 10 + 5)))
+    to=$((fy + fh))
+    grey_line "$shot" "$x" "$from" $((to - from)) down |
+      check_runs "$label bottom-left band $b" 25 "$fh" 200 || fail "$label: rows lost"
+  done
+  echo "ok: $label, frame $frame"
+}
+
+# Resized at the screen's top-left corner, so that the window stays on it.
+resize() {  # width height
+  xdotool windowmove --sync "$win" 0 0
+  xdotool windowsize --sync "$win" "$1" "$2"
+}
+
+start_lines
+# The largest window of whole columns that fits 1920 x 1280 (less room for a
+# title bar): two window columns a screen column, 4:3.
+check_size default 1280x960+0+0
+resize 600 450
+check_size small 600x450+0+0
+resize 1000 750
+check_size middle 1000x750+0+0
+resize 1600 1200
+check_size large 1600x1200+0+0
+xdotool key Escape
+wait "$echo_pid" || fail "the echo program failed: $(cat "$work/echo.log")"
+
+# Even mode: every screen pixel a block of whole window pixels.
+start_lines --scale even
+resize 1600 1200
+# Six rows a screen row would take three columns (6 * 5 / 12, rounded), 1920
+# pixels: too wide. Five rows take two columns: 1280 x 1000, centred.
+check_size even-large 1280x1000+160+100
+xdotool key Escape
+wait "$echo_pid" || fail "the echo program (even) failed"
+
+# Fullscreen under a window manager: a 4:3 frame 1707 pixels wide, between bars.
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+start_lines --fullscreen yes
+sleep 1
+check_size fullscreen 1707x1280+106+0
+xdotool key Escape
+wait "$echo_pid" || fail "the echo program (fullscreen) failed"
+
+echo "PASS: every column and row shown, evenly, at every size"
