@@ -86,12 +86,16 @@ void WebHost::syncFilesIfSaved() {
 void WebHost::pictureStatus(std::string_view name, bool unsaved) {
   const std::string title = std::string("KORVIK") +
                             (name.empty() ? "" : " - " + std::string(name)) + (unsaved ? " *" : "");
-  EM_ASM({ document.title = UTF8ToString($0); }, title.c_str());
+  EM_ASM(
+      {
+        document.title = UTF8ToString($0);
+        if (window.korvikPage) window.korvikPage.pictureStatus($1);
+      },
+      title.c_str(), unsaved ? 1 : 0);
 }
 
 void WebHost::expectInput(const InputWait& wait) {
   wait_ = wait;
-  if (input_.empty()) pointerArrow_ = ArrowPlace{wait.arrowX, wait.arrowY};
   EM_ASM(
       {
         if (window.korvikPage) window.korvikPage.arrowIsPointer($0);
@@ -100,15 +104,16 @@ void WebHost::expectInput(const InputWait& wait) {
 }
 
 void WebHost::pointer(int x, int y, bool click) {
-  for (KeyString& key : pointerKeys(wait_, pointerArrow_, x, y, click)) {
-    input_.push_back(std::move(key));
+  // Turned into keys when its turn comes, from where the arrow then stands:
+  // the page may hand over events faster than the program takes them. A move
+  // right after a move replaces it: only where the pointer ended matters.
+  if (!click && !input_.empty()) {
+    if (auto* last = std::get_if<QueuedPointer>(&input_.back()); last && !last->click) {
+      *last = QueuedPointer{x, y, false};
+      return;
+    }
   }
-  if (wait_.kind == WaitKind::MainLoop) {
-    InputWait from = wait_;
-    from.arrowX = pointerArrow_.x;
-    from.arrowY = pointerArrow_.y;
-    pointerArrow_ = nearestArrowPlace(from, x, y);
-  }
+  queuePointer(x, y, click);
 }
 
 void WebHost::present(const Display& display) {

@@ -64,7 +64,6 @@ class WebHost final : public Host {
   std::optional<std::uint64_t> presentedVersion_;
   const Display* lastDisplay_ = nullptr;
   InputWait wait_;
-  ArrowPlace pointerArrow_;
   bool savedSinceSync_ = false;
   bool polledSinceInput_ = false;
 };

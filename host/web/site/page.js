@@ -18,10 +18,17 @@ var Module = {
   const PICTURES = "/korvik";
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d");
-  const image = context.createImageData(640, 200);
+  const image = context ? context.createImageData(640, 200) : null;
   const status = document.getElementById("status");
   const muteButton = document.getElementById("mute");
   let ready = false;
+  // Whether the drawing has changes that are not saved: leaving then asks.
+  let unsaved = false;
+  window.addEventListener("beforeunload", function (event) {
+    if (!unsaved) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
   let muted = localStorage.getItem("korvik-muted") === "1";
   let audio = null;
   let tone = null;
@@ -275,10 +282,17 @@ var Module = {
     stopTone: function () { if (audio) stopTone(); },
     filesChanged: saveToStorage,
     arrowIsPointer: function (on) { canvas.classList.toggle("arrow", !!on); },
+    pictureStatus: function (isUnsaved) { unsaved = !!isUnsaved; },
     ended: function () {
       ready = false;
-      status.textContent = "KORVIK has ended. Reload the page to start it again.";
+      unsaved = false;
       document.title = "KORVIK";
+      status.textContent = "KORVIK has ended. ";
+      const again = document.createElement("button");
+      again.type = "button";
+      again.textContent = "Start again";
+      again.addEventListener("click", function () { location.reload(); });
+      status.appendChild(again);
     },
   };
 
@@ -310,5 +324,10 @@ var Module = {
     }, 100);
   }
 
+  // Said plainly where the page cannot run at all.
+  if (typeof WebAssembly !== "object" || !context) {
+    status.textContent = "KORVIK needs a browser with WebAssembly and the canvas; this one has " +
+        (typeof WebAssembly !== "object" ? "no WebAssembly." : "no canvas.");
+  }
   layout();
 })();
