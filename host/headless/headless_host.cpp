@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "host/headless/screen_dump.h"
-#include "host/pointer/pointer_keys.h"
 
 namespace korvik {
 
@@ -20,22 +19,13 @@ HeadlessHost::HeadlessHost(KeyScriptReader& keys, const HeadlessOptions& options
 }
 
 KeyString HeadlessHost::pollKey(const Display& display) {
-  if (!pointerKeys_.empty()) {
-    KeyString key = std::move(pointerKeys_.front());
-    pointerKeys_.pop_front();
-    return key;
-  }
+  // The keys a pointer event of the script stands for come first.
+  if (std::optional<KeyString> key = pending_.next()) return std::move(*key);
   while (const std::optional<ScriptEvent> event = keys_.next()) {
     if (const auto* pointer = std::get_if<ScriptPointer>(&event.value())) {
-      // The same keys the window host makes of its pointer.
-      const ArrowPlace arrow{wait_.arrowX, wait_.arrowY};
-      for (KeyString& key : pointerKeys(wait_, arrow, pointer->x, pointer->y, pointer->click)) {
-        pointerKeys_.push_back(std::move(key));
-      }
-      if (pointerKeys_.empty()) continue;
-      KeyString key = std::move(pointerKeys_.front());
-      pointerKeys_.pop_front();
-      return key;
+      pending_.pushPointer(pointer->x, pointer->y, pointer->click);
+      if (std::optional<KeyString> key = pending_.next()) return std::move(*key);
+      continue;
     }
     if (const auto* snapshot = std::get_if<ScriptSnapshot>(&event.value())) {
       writeScreenFile(display, snapshot->path, "snapshot");

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "host/headless/headless_runner.h"
 #include "host/headless/key_script.h"
 #include "host/headless/output_file.h"
+#include "host/pointer/input_queue.h"
 #include "platform/host.h"
 
 namespace korvik {
@@ -28,7 +28,7 @@ class HeadlessHost final : public Host {
   void stopTone() override {}
   bool hasColourDisplay() override { return !options_.noColourAdapter; }
   void trace(std::string_view event) override;
-  void expectInput(const InputWait& wait) override { wait_ = wait; }
+  void expectInput(const InputWait& wait) override { pending_.expect(wait); }
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
   // Writes --dump of the screen, if one was asked for, and puts the trace in
@@ -43,9 +43,8 @@ class HeadlessHost final : public Host {
   void flushTrace();
 
   KeyScriptReader& keys_;
-  // Keys a pointer event of the script stands for, still to be given.
-  std::deque<KeyString> pointerKeys_;
-  InputWait wait_;
+  // The keys a pointer event of the script stands for, as they are taken.
+  InputQueue pending_;
   HeadlessOptions options_;
   std::unique_ptr<OutputFile> trace_;
   std::string traceBuffer_;

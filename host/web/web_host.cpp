@@ -36,16 +36,7 @@ KeyString WebHost::pollKey(const Display& display) {
     emscripten_sleep(kIdleMilliseconds);
     if (presentedVersion_ != display.version) present(display);
   }
-  while (!input_.empty()) {
-    auto next = std::move(input_.front());
-    input_.pop_front();
-    if (auto* key = std::get_if<KeyString>(&next)) return std::move(*key);
-    const QueuedPointer& p = std::get<QueuedPointer>(next);
-    const std::vector<KeyString> keys =
-        pointerKeys(wait_, ArrowPlace{wait_.arrowX, wait_.arrowY}, p.x, p.y, p.click);
-    input_.insert(input_.begin(), keys.begin(), keys.end());
-  }
-  return {};
+  return input_.next().value_or(KeyString{});
 }
 
 double WebHost::clockSeconds() {
@@ -95,25 +86,12 @@ void WebHost::pictureStatus(std::string_view name, bool unsaved) {
 }
 
 void WebHost::expectInput(const InputWait& wait) {
-  wait_ = wait;
+  input_.expect(wait);
   EM_ASM(
       {
         if (window.korvikPage) window.korvikPage.arrowIsPointer($0);
       },
       wait.kind == WaitKind::MainLoop ? 1 : 0);
-}
-
-void WebHost::pointer(int x, int y, bool click) {
-  // Turned into keys when its turn comes, from where the arrow then stands:
-  // the page may hand over events faster than the program takes them. A move
-  // right after a move replaces it: only where the pointer ended matters.
-  if (!click && !input_.empty()) {
-    if (auto* last = std::get_if<QueuedPointer>(&input_.back()); last && !last->click) {
-      *last = QueuedPointer{x, y, false};
-      return;
-    }
-  }
-  queuePointer(x, y, click);
 }
 
 void WebHost::present(const Display& display) {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "host/pointer/pointer_keys.h"
+#include "host/pointer/input_queue.h"
 #include "platform/host.h"
 
 namespace korvik {
@@ -34,14 +32,11 @@ class WebHost final : public Host {
 
   // From the page: a key it mapped, text typed, the pointer at a picture pixel.
   void pushKey(KeyString key) {
-    input_.push_back(std::move(key));
+    input_.pushKey(std::move(key));
     polledSinceInput_ = false;
   }
-  void pointer(int x, int y, bool click);
-  // A pointer event of a script: turned into keys when its turn comes, from
-  // where the arrow then stands (as the headless runner does).
-  void queuePointer(int x, int y, bool click) {
-    input_.push_back(QueuedPointer{x, y, click});
+  void pointer(int x, int y, bool click) {
+    input_.pushPointer(x, y, click);
     polledSinceInput_ = false;
   }
   // Whether every key handed over has been taken and the program waits for more.
@@ -53,17 +48,11 @@ class WebHost final : public Host {
   void present(const Display& display);
   void syncFilesIfSaved();
 
-  struct QueuedPointer {
-    int x = 0;
-    int y = 0;
-    bool click = false;
-  };
-  std::deque<std::variant<KeyString, QueuedPointer>> input_;
+  InputQueue input_;
   std::vector<std::uint32_t> frame_;
   std::vector<std::uint8_t> rgba_;
   std::optional<std::uint64_t> presentedVersion_;
   const Display* lastDisplay_ = nullptr;
-  InputWait wait_;
   bool savedSinceSync_ = false;
   bool polledSinceInput_ = false;
 };

@@ -55,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE int korvik_script(const char* text) {
     if (const auto* key = std::get_if<korvik::ScriptKey>(&event)) {
       korvik::webHost().pushKey(key->key);
     } else if (const auto* pointer = std::get_if<korvik::ScriptPointer>(&event)) {
-      korvik::webHost().queuePointer(pointer->x, pointer->y, pointer->click);
+      korvik::webHost().pointer(pointer->x, pointer->y, pointer->click);
     }
   }
   return 1;

@@ -244,7 +244,9 @@ KeyString WindowHost::pollKey(const Display& display) {
   drainEvents();
   endOnSignal(display);
   answerCloseRequest();
-  if (!questionUp_ && !keys_.empty()) return takeKey();
+  if (!questionUp_) {
+    if (std::optional<KeyString> key = input_.next()) return std::move(*key);
+  }
 
   presentIfNeeded(display);
   if (!questionUp_ && versionAtEmptyPoll_ != display.version) {
@@ -260,13 +262,8 @@ KeyString WindowHost::pollKey(const Display& display) {
   }
   endOnSignal(display);
   answerCloseRequest();
-  return questionUp_ || keys_.empty() ? KeyString{} : takeKey();
-}
-
-KeyString WindowHost::takeKey() {
-  KeyString key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  if (questionUp_) return {};
+  return input_.next().value_or(KeyString{});
 }
 
 void WindowHost::drainEvents() {
@@ -275,7 +272,7 @@ void WindowHost::drainEvents() {
 }
 
 bool WindowHost::waitIsOver() const {
-  return closeRequested_ || pendingSignal != 0 || (!questionUp_ && !keys_.empty());
+  return closeRequested_ || pendingSignal != 0 || (!questionUp_ && !input_.empty());
 }
 
 void WindowHost::waitForEvents(const Display& display, Wait wait, double until) {
@@ -323,7 +320,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         if (questionUp_) {
           answerQuestion(key);
         } else {
-          keys_.push_back(std::move(key));
+          input_.pushKey(std::move(key));
         }
       }
       break;
@@ -364,9 +361,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
 }
 
 void WindowHost::expectInput(const InputWait& wait) {
-  wait_ = wait;
-  // Keys still queued move the arrow on from here; the pointer's plan holds.
-  if (keys_.empty()) pointerArrow_ = ArrowPlace{wait.arrowX, wait.arrowY};
+  input_.expect(wait);
 }
 
 void WindowHost::handlePointer(int windowX, int windowY, bool click) {
@@ -381,30 +376,23 @@ void WindowHost::handlePointer(int windowX, int windowY, bool click) {
   const PixelRect frame = frameRectFor(options_.scale, outputWidth, outputHeight);
   const auto point = picturePointAt(frame, (windowX + 0.5) * outputWidth / windowWidth,
                                     (windowY + 0.5) * outputHeight / windowHeight);
-  const bool arrowIsPointer = point && wait_.kind == WaitKind::MainLoop && !questionUp_;
+  const bool arrowIsPointer =
+      point && input_.waitingFor().kind == WaitKind::MainLoop && !questionUp_;
   if (arrowIsPointer == desktopPointerShown_) {
     SDL_ShowCursor(arrowIsPointer ? SDL_DISABLE : SDL_ENABLE);
     desktopPointerShown_ = !arrowIsPointer;
   }
   if (!point || questionUp_) return;
-  for (KeyString& key : pointerKeys(wait_, pointerArrow_, point->x, point->y, click)) {
-    keys_.push_back(std::move(key));
-  }
-  if (wait_.kind == WaitKind::MainLoop) {
-    InputWait from = wait_;
-    from.arrowX = pointerArrow_.x;
-    from.arrowY = pointerArrow_.y;
-    pointerArrow_ = nearestArrowPlace(from, point->x, point->y);
-  }
+  input_.pushPointer(point->x, point->y, click);
 }
 
 void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   const Uint16 modifiers = key.keysym.mod;
   // On the work screen Ctrl+Shift+Z redoes, as Ctrl+Y does.
-  if (wait_.kind == WaitKind::MainLoop && code == SDLK_z && (modifiers & KMOD_CTRL) &&
+  if (input_.waitingFor().kind == WaitKind::MainLoop && code == SDLK_z && (modifiers & KMOD_CTRL) &&
       (modifiers & KMOD_SHIFT) && !questionUp_) {
-    keys_.push_back(KeyString(1, key::CtrlY));
+    input_.pushKey(KeyString(1, key::CtrlY));
     textOfKeyTaken_ = true;
     return;
   }
@@ -424,7 +412,7 @@ void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
     if (questionUp_) {
       answerQuestion(*keyString);
     } else {
-      keys_.push_back(std::move(*keyString));
+      input_.pushKey(std::move(*keyString));
     }
     textOfKeyTaken_ = true;
   } else {

@@ -3,12 +3,11 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/pointer/pointer_keys.h"
+#include "host/pointer/input_queue.h"
 #include "host/window/frame_layout.h"
 #include "host/window/frame_render.h"
 #include "host/window/sharp_scaler.h"
@@ -90,7 +89,6 @@ class WindowHost final : public Host {
   void drawBellBorder(SDL_Surface* surface);
   void toggleFullscreen();
   void takeScreenshot();
-  KeyString takeKey();
 
   WindowOptions options_;
   std::chrono::steady_clock::time_point start_;
@@ -126,7 +124,8 @@ class WindowHost final : public Host {
   std::optional<std::uint64_t> versionAtEmptyPoll_;
   double nextFrameAt_ = 0;
 
-  std::deque<KeyString> keys_;
+  // Keys and pointer events the program has not taken yet.
+  InputQueue input_;
   // The key press just handled was taken as a key string: the text input
   // that the same press may bring is not typed a second time.
   bool textOfKeyTaken_ = false;
@@ -136,10 +135,6 @@ class WindowHost final : public Host {
   std::string pictureName_;
   bool unsaved_ = false;
   int endingSignal_ = 0;
-  // What the program waits for, and where the arrow will stand once the keys
-  // already given for the pointer have been taken.
-  InputWait wait_;
-  ArrowPlace pointerArrow_;
   bool desktopPointerShown_ = true;
 };
 
