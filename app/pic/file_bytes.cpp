@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/output/output_file.h"
+
 namespace korvik::pic {
 namespace {
 
@@ -25,28 +27,10 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now and reports whether the close went well: a full disk can show
-  // only here.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int fd_;
 };
-
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -88,24 +72,9 @@ FileBytes readFileStart(const std::filesystem::path& path, std::size_t limit) {
 
 std::string writeFileAtomically(const std::filesystem::path& path,
                                 const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path directory =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
-  Descriptor file(::mkstemp(pattern.data()));
-  if (file.get() < 0) return systemMessage(errno);
-  const auto fail = [&](int number) {
-    ::unlink(pattern.c_str());
-    return systemMessage(number);
-  };
-  // A new file gets the permissions a plain create would give it.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(file.get(), 0666 & ~mask) != 0) return fail(errno);
-  if (!writeAll(file.get(), bytes)) return fail(errno == 0 ? ENOSPC : errno);
-  if (::fsync(file.get()) != 0) return fail(errno);
-  if (!file.close()) return fail(errno);
-  if (::rename(pattern.c_str(), path.c_str()) != 0) return fail(errno);
-  return {};
+  std::string problem;
+  writeOutputFile(path, bytes, problem);
+  return problem;
 }
 
 }  // namespace korvik::pic

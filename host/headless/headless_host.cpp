@@ -80,9 +80,7 @@ void HeadlessHost::writeScreenFile(const Display& display, const std::string& pa
                                    const char* what) {
   const std::vector<std::uint8_t> bytes = screenDump(display);
   std::string problem;
-  if (!writeOutputFile(path,
-                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                       problem)) {
+  if (!writeOutputFile(path, bytes, problem)) {
     std::cerr << "korvik: cannot write the " << what << ' ' << path << ": " << problem << '\n';
     outputsFailed_ = true;
   }

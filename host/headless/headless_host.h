@@ -5,7 +5,7 @@
 
 #include "host/headless/headless_runner.h"
 #include "host/headless/key_script.h"
-#include "host/headless/output_file.h"
+#include "host/output/output_file.h"
 #include "host/pointer/input_queue.h"
 #include "platform/host.h"
 

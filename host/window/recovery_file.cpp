@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+
+#include "host/output/output_file.h"
 
 namespace korvik {
 
@@ -37,26 +38,7 @@ std::optional<fs::path> writeRecoveryPicture(const fs::path& directory, const Pi
     target = directory / ("korvik-" + std::string(stamp) + suffix + ".PIC");
     if (!fs::exists(target, error)) break;
   }
-  const fs::path partial = fs::path(target).concat(".part");
-  const std::vector<std::uint8_t> bytes = encodePictureFile(screen);
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      problem = "cannot write " + partial.string();
-      out.close();
-      fs::remove(partial, error);
-      return std::nullopt;
-    }
-  }
-  fs::rename(partial, target, error);
-  if (error) {
-    problem = error.message();
-    fs::remove(partial, error);
-    return std::nullopt;
-  }
+  if (!writeOutputFile(target, encodePictureFile(screen), problem)) return std::nullopt;
   return target;
 }
 

@@ -1,4 +1,4 @@
-#include "host/headless/output_file.h"
+#include "host/output/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,6 +84,12 @@ bool writeOutputFile(const std::filesystem::path& target, std::string_view bytes
   const bool written = file.commit();
   problem = file.problem();
   return written;
+}
+
+bool writeOutputFile(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                     std::string& problem) {
+  return writeOutputFile(
+      target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problem);
 }
 
 }  // namespace korvik

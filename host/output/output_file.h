@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvik {
 
@@ -34,6 +36,8 @@ class OutputFile {
 
 // Writes the whole of `bytes` to `target` through an OutputFile.
 bool writeOutputFile(const std::filesystem::path& target, std::string_view bytes,
+                     std::string& problem);
+bool writeOutputFile(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
                      std::string& problem);
 
 }  // namespace korvik
