@@ -10,7 +10,6 @@
 
 #include "editor/editor.h"
 #include "editor/main_loop.h"
-#include "host/headless/key_script.h"
 #include "host/web/web_host.h"
 #include "host/window/key_mapping.h"
 #include "platform/machine.h"
@@ -44,21 +43,6 @@ EMSCRIPTEN_KEEPALIVE void korvik_text(const char* utf8) {
 
 EMSCRIPTEN_KEEPALIVE void korvik_pointer(int x, int y, int click) {
   korvik::webHost().pointer(x, y, click != 0);
-}
-
-// A key script in the headless runner's notation, for the page's tests.
-// 0 when it has a fault.
-EMSCRIPTEN_KEEPALIVE int korvik_script(const char* text) {
-  const korvik::KeyScript script = korvik::parseKeyScript(text);
-  if (!script.errors.empty()) return 0;
-  for (const korvik::ScriptEvent& event : script.events) {
-    if (const auto* key = std::get_if<korvik::ScriptKey>(&event)) {
-      korvik::webHost().pushKey(key->key);
-    } else if (const auto* pointer = std::get_if<korvik::ScriptPointer>(&event)) {
-      korvik::webHost().pointer(pointer->x, pointer->y, pointer->click);
-    }
-  }
-  return 1;
 }
 
 // 1 once the program has taken every key handed over and waits for more.

@@ -24,18 +24,7 @@ function nativeScreen(directory, script) {
 
 async function pageScreen(page) {
   await page.waitForFunction(() => Module._korvik_idle() === 1 && window.korvikSyncing() === 0);
-  return page.evaluate(() => {
-    const lengthPointer = Module._malloc(4);
-    const data = Module._korvik_screen(lengthPointer);
-    const length = HEAP32[lengthPointer >> 2];
-    Module._free(lengthPointer);
-    let text = "";
-    const bytes = HEAPU8.subarray(data, data + length);
-    for (let i = 0; i < bytes.length; i += 4096) {
-      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
-    }
-    return btoa(text);
-  });
+  return page.evaluate(() => window.korvikScreenBase64());
 }
 
 // A click at the middle of a picture pixel of the canvas, wherever the page

@@ -271,7 +271,6 @@ var Module = {
       status.textContent = "";
       listPictures();
       canvas.focus();
-      runTestScript();
     },
     present: function (pointer) {
       if (window.korvikFirstFrameMs === undefined) window.korvikFirstFrameMs = performance.now();
@@ -296,33 +295,20 @@ var Module = {
     },
   };
 
-  // ---- For tests: #keys=SCRIPT (the headless runner's notation) is played
-  // once the editor runs; the screen then goes into #test-result as base64. ----
-  function runTestScript() {
-    const match = /[#&]keys=([^&]*)/.exec(location.hash);
-    if (!match) return;
-    Module.ccall("korvik_script", "number", ["string"], [decodeURIComponent(match[1])]);
-    setTimeout(function report() {
-      // Not before every key is taken and the pictures are in the browser's
-      // storage.
-      if (!Module._korvik_idle() || syncing > 0) {
-        setTimeout(report, 100);
-        return;
-      }
-      const lengthPointer = Module._malloc(4);
-      const data = Module._korvik_screen(lengthPointer);
-      const length = HEAP32[lengthPointer >> 2];
-      Module._free(lengthPointer);
-      let text = "";
-      const bytes = HEAPU8.subarray(data, data + length);
-      for (let i = 0; i < bytes.length; i += 4096) {
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
-      }
-      const result = document.getElementById("test-result");
-      result.textContent = btoa(text);
-      result.hidden = false;
-    }, 100);
-  }
+  // The screen as its picture file, in base64: what the page's tests compare
+  // with the native headless runner.
+  window.korvikScreenBase64 = function () {
+    const lengthPointer = Module._malloc(4);
+    const data = Module._korvik_screen(lengthPointer);
+    const length = HEAP32[lengthPointer >> 2];
+    Module._free(lengthPointer);
+    let text = "";
+    const bytes = HEAPU8.subarray(data, data + length);
+    for (let i = 0; i < bytes.length; i += 4096) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    }
+    return btoa(text);
+  };
 
   // Said plainly where the page cannot run at all.
   if (typeof WebAssembly !== "object" || !context) {
