@@ -43,6 +43,15 @@ bool sameDrawingArea(const GraphicsScreen& a, const GraphicsScreen& b) {
   return true;
 }
 
+// Tells the host when the status differs from what it was last told.
+void reportStatus(Editor& editor, bool unsaved) {
+  SavedDrawing& saved = editor.saved;
+  if (saved.hostTold && unsaved == saved.unsaved) return;
+  saved.unsaved = unsaved;
+  saved.hostTold = true;
+  showPictureStatus(editor.machine, saved.fileName, unsaved);
+}
+
 }  // namespace
 
 void rememberDrawingAsSaved(Editor& editor, std::string_view fileName) {
@@ -52,16 +61,12 @@ void rememberDrawingAsSaved(Editor& editor, std::string_view fileName) {
     saved.fileName = std::string(fileName);
     saved.hostTold = false;
   }
-  updatePictureStatus(editor);
+  // The drawing is the remembered one: nothing to compare.
+  reportStatus(editor, false);
 }
 
 void updatePictureStatus(Editor& editor) {
-  SavedDrawing& saved = editor.saved;
-  const bool unsaved = !sameDrawingArea(saved.screen, drawingWithoutArrow(editor));
-  if (saved.hostTold && unsaved == saved.unsaved) return;
-  saved.unsaved = unsaved;
-  saved.hostTold = true;
-  showPictureStatus(editor.machine, saved.fileName, unsaved);
+  reportStatus(editor, !sameDrawingArea(editor.saved.screen, drawingWithoutArrow(editor)));
 }
 
 }  // namespace korvik

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/arrow_keys.h"
 #include "support/korvik_run.h"
@@ -111,6 +112,13 @@ inline std::string plainRows(int width, int height, char pixel = '.') {
 inline bool sameArea(const testing::ScreenPicture& a, const testing::ScreenPicture& b, int x1,
                      int y1, int x2, int y2) {
   return a.rows(x1, y1, x2, y2) == b.rows(x1, y1, x2, y2);
+}
+
+// A picture file cut short: the header and 100 bytes of lit pixels.
+inline std::vector<std::uint8_t> cutShortPicture() {
+  std::vector<std::uint8_t> bytes = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
+  bytes.resize(bytes.size() + 100, 0xFF);
+  return bytes;
 }
 
 }  // namespace korvik::e2e

@@ -35,13 +35,6 @@ void PrintTo(const LoadFailure& c, std::ostream* out) {
   *out << c.name;
 }
 
-// A picture file cut short: the header and 100 bytes of lit pixels.
-std::vector<std::uint8_t> cutShortPicture() {
-  std::vector<std::uint8_t> bytes = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
-  bytes.resize(bytes.size() + 100, 0xFF);
-  return bytes;
-}
-
 class LoadFailureReported : public ::testing::TestWithParam<LoadFailure> {};
 
 // A drawing worth keeping: a PROC under the place of the box, the grid, the

@@ -123,12 +123,6 @@ TEST_P(OpenFailureReported, InItsBoxOverTheEmptyWorkScreenThenTheEditorGoesOn) {
   EXPECT_EQ(ScreenPicture(next.dump).countSet(432, 124, 528, 124), 97);
 }
 
-std::vector<std::uint8_t> cutShortPicture() {
-  std::vector<std::uint8_t> bytes = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
-  bytes.resize(bytes.size() + 100, 0xFF);
-  return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Open, OpenFailureReported,
     ::testing::Values(

@@ -27,17 +27,6 @@ start_korvik() {
   sleep 0.3
 }
 
-# Waits up to 5 seconds for korvik to end; its status in `status`.
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$korvik_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$korvik_pid" 2>/dev/null && fail "korvik did not end: $1"
-  status=0
-  wait "$korvik_pid" || status=$?
-}
-
 still_running() { kill -0 "$korvik_pid" 2>/dev/null || fail "korvik ended: $1"; }
 
 # How many pixels of the window differ between two shots of it.

@@ -18,17 +18,6 @@ start_xvfb
 export XDG_STATE_HOME="$work/state"
 recovery="$XDG_STATE_HOME/korvik"
 
-# Waits up to 5 seconds for korvik to end; its status in `status`.
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$korvik_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$korvik_pid" 2>/dev/null && fail "korvik did not end: $1"
-  status=0
-  wait "$korvik_pid" || status=$?
-}
-
 # --- An unsaved PROC, then SIGTERM ---------------------------------------------------
 start_window_program "$work/korvik.log" "$korvik" --mute
 korvik_pid=$program_pid

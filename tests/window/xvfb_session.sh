@@ -63,6 +63,18 @@ start_window_program() {  # log program arguments...
   xdotool windowfocus --sync "$win"
 }
 
+# Waits up to 5 seconds for the program in $korvik_pid to end; its exit
+# status in `status`.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$korvik_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$korvik_pid" 2>/dev/null && fail "korvik did not end: $1"
+  status=0
+  wait "$korvik_pid" || status=$?
+}
+
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 expect_pixel() {  # picture x y colour what
   local got
