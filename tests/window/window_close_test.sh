@@ -54,9 +54,7 @@ wait_for_end "closing the window with nothing drawn"
 start_korvik
 xdotool key space
 sleep 0.5
-# From (64,84) into the PROC cell, select it, out to (248,100), stamp it.
-xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
-xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+stamp_a_process
 sleep 0.5
 [ "$(window_title)" = "KORVIK *" ] || fail "the title is '$(window_title)', expected 'KORVIK *'"
 import -window "$win" "$work/before.png"
@@ -101,8 +99,7 @@ wait_for_end "Y in the question"
 start_korvik
 xdotool key space
 sleep 0.5
-xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
-xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+stamp_a_process
 # From (248,100) to the SAVE word at (16,116).
 xdotool key --delay 20 $(printf 'Left %.0s' $(seq 29)) Down Down Return
 sleep 0.3

@@ -24,8 +24,7 @@ korvik_pid=$program_pid
 sleep 0.3
 xdotool key space
 sleep 0.5
-xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
-xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+stamp_a_process
 sleep 0.5
 kill -TERM "$korvik_pid"
 wait_for_end "SIGTERM with an unsaved drawing"

@@ -75,6 +75,13 @@ wait_for_end() {
   wait "$korvik_pid" || status=$?
 }
 
+# On the work screen, the arrow at its start (64,84): into the PROC cell,
+# select it, out to (248,100), stamp it.
+stamp_a_process() {
+  xdotool key --delay 20 $(printf 'Up %.0s' $(seq 9)) $(printf 'Left %.0s' $(seq 5)) Return
+  xdotool key --delay 20 $(printf 'Right %.0s' $(seq 28)) $(printf 'Down %.0s' $(seq 11)) Return
+}
+
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 expect_pixel() {  # picture x y colour what
   local got
