@@ -1,5 +1,6 @@
 #include "host/window/frame_render.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,43 +19,57 @@ constexpr int kTextBlinkFrames = 16;
 // The adapter's standard cursor: the two bottom lines of the cell.
 constexpr int kCursorFirstLine = 6;
 
-void renderGraphics(const GraphicsScreen& screen, std::span<std::uint32_t> pixels) {
+void renderGraphicsRow(const std::uint8_t* row, std::uint32_t* out) {
   const std::uint32_t on = kAdapterColours[15];
   const std::uint32_t off = kAdapterColours[0];
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const std::uint8_t* row = screen.row(y);
-    std::uint32_t* out = pixels.data() + y * kFrameWidth;
-    for (int byte = 0; byte < kRowBytes; ++byte) {
-      const std::uint8_t bits = row[byte];
-      for (int bit = 0; bit < 8; ++bit) *out++ = (bits & (0x80 >> bit)) ? on : off;
+  for (int byte = 0; byte < kRowBytes; ++byte) {
+    const std::uint8_t bits = row[byte];
+    for (int bit = 0; bit < 8; ++bit) *out++ = (bits & (0x80 >> bit)) ? on : off;
+  }
+}
+
+// The column of the text cursor as row `row` shows it in this phase, 0 when
+// it is not there.
+int cursorColumnIn(const Display& display, BlinkPhase phase, int row) {
+  const bool shown = display.cursorVisible && phase.cursorOn && row == display.cursorRow;
+  return shown ? display.cursorColumn : 0;
+}
+
+// Text row `row` (1 to 25) into its eight frame rows.
+void renderTextRow(const Display& display, BlinkPhase phase, int row, std::uint32_t* pixels) {
+  const int columns = display.columns();
+  const int pixelWidth = kFrameWidth / (columns * 8);
+  const int cursorColumn = cursorColumnIn(display, phase, row);
+  for (int column = 1; column <= columns; ++column) {
+    const TextCell& cell = display.cell(row, column);
+    const bool blinking = cell.colour >= 16;
+    const std::uint32_t foreground = kAdapterColours[cell.colour & 15];
+    const bool hidden = blinking && !phase.blinkingTextOn;
+    const bool cursorHere = column == cursorColumn;
+    const Glyph& glyph = glyphFor(cell.code);
+    for (int line = 0; line < 8; ++line) {
+      std::uint8_t bits = hidden ? 0 : glyph[line];
+      if (cursorHere && line >= kCursorFirstLine) bits = 0xFF;
+      std::uint32_t* out =
+          pixels + ((row - 1) * 8 + line) * kFrameWidth + (column - 1) * 8 * pixelWidth;
+      for (int bit = 0; bit < 8; ++bit) {
+        const std::uint32_t colour = (bits & (0x80 >> bit)) ? foreground : kAdapterColours[0];
+        for (int repeat = 0; repeat < pixelWidth; ++repeat) *out++ = colour;
+      }
     }
   }
 }
 
-void renderText(const Display& display, BlinkPhase phase, std::span<std::uint32_t> pixels) {
+bool rowBlinks(const Display& display, int row) {
   const int columns = display.columns();
-  const int pixelWidth = kFrameWidth / (columns * 8);
-  for (int row = 1; row <= kTextRows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      const TextCell& cell = display.cell(row, column);
-      const bool blinking = cell.colour >= 16;
-      const std::uint32_t foreground = kAdapterColours[cell.colour & 15];
-      const bool hidden = blinking && !phase.blinkingTextOn;
-      const bool cursorHere = display.cursorVisible && phase.cursorOn && row == display.cursorRow &&
-                              column == display.cursorColumn;
-      const Glyph& glyph = glyphFor(cell.code);
-      for (int line = 0; line < 8; ++line) {
-        std::uint8_t bits = hidden ? 0 : glyph[line];
-        if (cursorHere && line >= kCursorFirstLine) bits = 0xFF;
-        std::uint32_t* out =
-            pixels.data() + ((row - 1) * 8 + line) * kFrameWidth + (column - 1) * 8 * pixelWidth;
-        for (int bit = 0; bit < 8; ++bit) {
-          const std::uint32_t colour = (bits & (0x80 >> bit)) ? foreground : kAdapterColours[0];
-          for (int repeat = 0; repeat < pixelWidth; ++repeat) *out++ = colour;
-        }
-      }
-    }
+  for (int column = 1; column <= columns; ++column) {
+    if (display.cell(row, column).colour >= 16) return true;
   }
+  return false;
+}
+
+void markTextRow(FrameRows& rows, int row) {
+  for (int line = 0; line < 8; ++line) rows.set(static_cast<std::size_t>((row - 1) * 8 + line));
 }
 
 long frameNumberAt(double seconds) {
@@ -95,10 +110,63 @@ bool displayBlinks(const Display& display) {
 void renderFrame(const Display& display, BlinkPhase phase, std::span<std::uint32_t> pixels) {
   if (pixels.size() < static_cast<std::size_t>(kFramePixels)) return;
   if (display.mode == DisplayMode::Graphics) {
-    renderGraphics(display.graphics, pixels);
+    for (int y = 0; y < kScreenHeight; ++y) {
+      renderGraphicsRow(display.graphics.row(y), pixels.data() + y * kFrameWidth);
+    }
   } else {
-    renderText(display, phase, pixels);
+    for (int row = 1; row <= kTextRows; ++row) renderTextRow(display, phase, row, pixels.data());
   }
+}
+
+FrameRenderer::FrameRenderer() : pixels_(kFramePixels, 0) {}
+
+FrameRows FrameRenderer::render(const Display& display, BlinkPhase phase) {
+  if (display.mode != mode_) drawn_ = false;
+  mode_ = display.mode;
+  const FrameRows rows = display.mode == DisplayMode::Graphics ? renderGraphicsRows(display)
+                                                               : renderTextRows(display, phase);
+  drawn_ = true;
+  return rows;
+}
+
+FrameRows FrameRenderer::renderGraphicsRows(const Display& display) {
+  FrameRows rows;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint8_t* row = display.graphics.row(y);
+    std::uint8_t* shown = raster_.data() + y * kRowBytes;
+    if (drawn_ && std::equal(row, row + kRowBytes, shown)) continue;
+    std::copy(row, row + kRowBytes, shown);
+    renderGraphicsRow(row, pixels_.data() + y * kFrameWidth);
+    rows.set(static_cast<std::size_t>(y));
+  }
+  return rows;
+}
+
+FrameRows FrameRenderer::renderTextRows(const Display& display, BlinkPhase phase) {
+  FrameRows rows;
+  const auto columns = static_cast<std::size_t>(display.columns());
+  for (int row = 1; row <= kTextRows; ++row) {
+    const std::size_t first = static_cast<std::size_t>(row - 1) * kMaxTextColumns;
+    const auto cells = std::span(display.cells).subspan(first, columns);
+    const auto shown = std::span(cells_).subspan(first, columns);
+    const int cursorColumn = cursorColumnIn(display, phase, row);
+    const bool blinkHidden = !phase.blinkingTextOn;
+    const auto index = static_cast<std::size_t>(row - 1);
+    const bool same = drawn_ &&
+                      std::equal(cells.begin(), cells.end(), shown.begin(),
+                                 [](const TextCell& a, const TextCell& b) {
+                                   return a.code == b.code && a.colour == b.colour;
+                                 }) &&
+                      cursorColumn == cursorColumn_[index] &&
+                      (blinkHidden == blinkHidden_[index] || !rowBlinks(display, row));
+    if (same) continue;
+    std::copy(cells.begin(), cells.end(), shown.begin());
+    cursorColumn_[index] = cursorColumn;
+    blinkHidden_[index] = blinkHidden;
+    renderTextRow(display, phase, row, pixels_.data());
+    markTextRow(rows, row);
+  }
+  return rows;
 }
 
 }  // namespace korvik

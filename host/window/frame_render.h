@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -35,5 +38,41 @@ bool displayBlinks(const Display& display);
 
 // Renders the display into 640 x 200 pixels of 0xRRGGBB, top row first.
 void renderFrame(const Display& display, BlinkPhase phase, std::span<std::uint32_t> pixels);
+
+// Which of the frame's 200 rows changed.
+using FrameRows = std::bitset<kFrameHeight>;
+
+// Keeps a rendered frame and what it was rendered from, so that bringing it
+// up to a later display draws only the rows whose content changed: the
+// cycling title changes five text rows a pass, the editor's work screen a
+// few raster rows a key.
+class FrameRenderer {
+ public:
+  FrameRenderer();
+
+  // Brings the frame up to the display in the given blink phase and returns
+  // the frame rows whose pixels may have changed (every row the first time).
+  FrameRows render(const Display& display, BlinkPhase phase);
+  // The next render draws every row: something else was drawn over the frame.
+  void forget() { drawn_ = false; }
+
+  std::span<std::uint32_t> pixels() { return pixels_; }
+  std::span<const std::uint32_t> pixels() const { return pixels_; }
+
+ private:
+  FrameRows renderGraphicsRows(const Display& display);
+  FrameRows renderTextRows(const Display& display, BlinkPhase phase);
+
+  std::vector<std::uint32_t> pixels_;
+  bool drawn_ = false;
+  DisplayMode mode_ = DisplayMode::Text80;
+  // What the frame shows: the raster's rows top first, the text cells, and
+  // for each text row the cursor's column (0 for none) and whether its
+  // blinking characters were hidden.
+  std::array<std::uint8_t, kScreenHeight * kRowBytes> raster_{};
+  std::array<TextCell, kTextRows * kMaxTextColumns> cells_{};
+  std::array<int, kTextRows> cursorColumn_{};
+  std::array<bool, kTextRows> blinkHidden_{};
+};
 
 }  // namespace korvik

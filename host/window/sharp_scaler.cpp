@@ -23,21 +23,36 @@ std::uint32_t blend(std::span<const AxisTap> taps, const std::uint32_t* pixels, 
 }
 
 // Two rows mixed in proportion, the common case of a row edge that falls
-// inside an output row: a plain loop the compiler can widen.
+// inside an output row. Each byte of a pixel is mixed on its own with
+// weights in 256ths, which keeps every product within 16 bits: a plain loop
+// the compiler can widen to many bytes at a time.
 void blendRows(const std::uint32_t* first, const std::uint32_t* second, std::uint32_t firstWeight,
-               std::uint32_t secondWeight, std::uint32_t* out, int width) {
-  for (int x = 0; x < width; ++x) {
-    const std::uint32_t a = first[x];
-    const std::uint32_t b = second[x];
-    const std::uint32_t red =
-        (((a >> 16) & 0xFF) * firstWeight + ((b >> 16) & 0xFF) * secondWeight + kWeightOne / 2) >>
-        16;
-    const std::uint32_t green =
-        (((a >> 8) & 0xFF) * firstWeight + ((b >> 8) & 0xFF) * secondWeight + kWeightOne / 2) >> 16;
-    const std::uint32_t blue =
-        ((a & 0xFF) * firstWeight + (b & 0xFF) * secondWeight + kWeightOne / 2) >> 16;
-    out[x] = (red << 16) | (green << 8) | blue;
+               std::uint32_t* out, int width) {
+  const auto a = static_cast<std::uint16_t>((firstWeight + 128) >> 8);
+  const auto b = static_cast<std::uint16_t>(256 - a);
+  const auto* p = reinterpret_cast<const std::uint8_t*>(first);
+  const auto* q = reinterpret_cast<const std::uint8_t*>(second);
+  auto* o = reinterpret_cast<std::uint8_t*>(out);
+  const int bytes = width * 4;
+  for (int i = 0; i < bytes; ++i) {
+    o[i] = static_cast<std::uint8_t>(
+        static_cast<std::uint16_t>(static_cast<std::uint16_t>(p[i] * a) +
+                                   static_cast<std::uint16_t>(q[i] * b) + 128) >>
+        8);
   }
+}
+
+// Two pixels mixed in 256ths: red and blue side by side in one word, green
+// (and the unused top byte) in another, each share within its 16 bits.
+std::uint32_t mixPixels(std::uint32_t first, std::uint32_t second, std::uint32_t firstWeight) {
+  const std::uint32_t secondWeight = 256 - firstWeight;
+  const std::uint32_t redBlue =
+      (((first & 0xFF00FF) * firstWeight + (second & 0xFF00FF) * secondWeight + 0x800080) >> 8) &
+      0xFF00FF;
+  const std::uint32_t green = ((((first >> 8) & 0xFF00FF) * firstWeight +
+                                ((second >> 8) & 0xFF00FF) * secondWeight + 0x800080) &
+                               0xFF00FF00);
+  return redBlue | green;
 }
 
 }  // namespace
@@ -101,9 +116,43 @@ SharpScaler::SharpScaler(int width, int height)
       rows_(kFrameHeight, height),
       across_(static_cast<std::size_t>(kFrameHeight) * columns_.target()),
       wholeColumn_(static_cast<std::size_t>(columns_.target()), -1) {
+  bool twoAtMost = true;
   for (int x = 0; x < columns_.target(); ++x) {
     const std::span<const AxisTap> taps = columns_.tapsOf(x);
     if (taps.size() == 1) wholeColumn_[static_cast<std::size_t>(x)] = taps[0].source;
+    twoAtMost = twoAtMost && taps.size() <= 2;
+  }
+  if (columns_.target() % kFrameWidth == 0) {
+    columnRepeat_ = columns_.target() / kFrameWidth;
+  } else if (twoAtMost) {
+    for (int x = 0; x < columns_.target(); ++x) {
+      const std::span<const AxisTap> taps = columns_.tapsOf(x);
+      const std::uint32_t firstWeight = (static_cast<std::uint32_t>(taps[0].weight) + 128) >> 8;
+      columnMix_.push_back(ColumnMix{taps[0].source, taps.back().source, firstWeight});
+    }
+  }
+}
+
+void SharpScaler::scaleAcross(const std::uint32_t* source, std::uint32_t* row) const {
+  const int width = columns_.target();
+  if (columnRepeat_ == 2) {
+    // The default window's case, written out so that it runs as a plain copy.
+    for (int x = 0; x < kFrameWidth; ++x) row[2 * x] = row[2 * x + 1] = source[x];
+  } else if (columnRepeat_ > 0) {
+    for (int x = 0; x < kFrameWidth; ++x) {
+      const std::uint32_t pixel = source[x];
+      for (int repeat = 0; repeat < columnRepeat_; ++repeat) *row++ = pixel;
+    }
+  } else if (!columnMix_.empty()) {
+    for (int x = 0; x < width; ++x) {
+      const ColumnMix& mix = columnMix_[static_cast<std::size_t>(x)];
+      row[x] = mixPixels(source[mix.first], source[mix.second], mix.firstWeight);
+    }
+  } else {
+    for (int x = 0; x < width; ++x) {
+      const int whole = wholeColumn_[static_cast<std::size_t>(x)];
+      row[x] = whole >= 0 ? source[whole] : blend(columns_.tapsOf(x), source, 1);
+    }
   }
 }
 
@@ -116,11 +165,7 @@ SharpScaler::RowSpan SharpScaler::update(std::span<const std::uint32_t> picture,
   const int width = columns_.target();
   for (int y = firstRow; y <= lastRow; ++y) {
     const std::uint32_t* source = picture.data() + static_cast<std::size_t>(y) * kFrameWidth;
-    std::uint32_t* row = across_.data() + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) {
-      const int whole = wholeColumn_[static_cast<std::size_t>(x)];
-      row[x] = whole >= 0 ? source[whole] : blend(columns_.tapsOf(x), source, 1);
-    }
+    scaleAcross(source, across_.data() + static_cast<std::size_t>(y) * width);
   }
   // An output row that shows a changed picture row may also show its
   // unchanged neighbour: it is made again from both.
@@ -136,8 +181,7 @@ SharpScaler::RowSpan SharpScaler::update(std::span<const std::uint32_t> picture,
     if (taps.size() == 2) {
       blendRows(across_.data() + static_cast<std::size_t>(taps[0].source) * width,
                 across_.data() + static_cast<std::size_t>(taps[1].source) * width,
-                static_cast<std::uint32_t>(taps[0].weight),
-                static_cast<std::uint32_t>(taps[1].weight), target, width);
+                static_cast<std::uint32_t>(taps[0].weight), target, width);
       continue;
     }
     for (int x = 0; x < width; ++x) target[x] = blend(taps, across_.data() + x, width);

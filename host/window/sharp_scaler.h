@@ -70,6 +70,9 @@ class SharpScaler {
                  std::uint32_t* out, int pitch);
 
  private:
+  // Picture row `source` scaled across into `row`.
+  void scaleAcross(const std::uint32_t* source, std::uint32_t* row) const;
+
   AxisSamples columns_;
   AxisSamples rows_;
   // Every picture row scaled across: 200 rows of `width` pixels.
@@ -77,6 +80,17 @@ class SharpScaler {
   // For each output column, the one picture column it shows whole, or -1
   // where it blends two or more: most columns are whole, and a plain copy.
   std::vector<int> wholeColumn_;
+  // Where the width is a whole number of picture widths, how many output
+  // columns each picture column becomes; otherwise 0.
+  int columnRepeat_ = 0;
+  // Where no output column takes more than two picture columns (any
+  // enlargement), the two and the first one's share in 256ths.
+  struct ColumnMix {
+    int first = 0;
+    int second = 0;
+    std::uint32_t firstWeight = 256;
+  };
+  std::vector<ColumnMix> columnMix_;
 };
 
 }  // namespace korvik

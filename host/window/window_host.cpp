@@ -85,8 +85,7 @@ std::string displayNamed() {
 WindowHost::WindowHost(const WindowOptions& options)
     : options_(options),
       start_(std::chrono::steady_clock::now()),
-      tones_(options.mute ? TonePlayer::Output::Muted : TonePlayer::Output::Audible),
-      frame_(kFramePixels, 0) {
+      tones_(options.mute ? TonePlayer::Output::Muted : TonePlayer::Output::Audible) {
   openWindow();
   if (window_ == nullptr) {
     // Said first, before the program's own message on the terminal.
@@ -445,6 +444,7 @@ void WindowHost::setQuestionUp(bool up) {
   questionUp_ = up;
   // The frame is drawn afresh, with the question over it or without.
   presentedVersion_.reset();
+  renderer_.forget();
 }
 
 void WindowHost::endOnSignal(const Display& display) {
@@ -496,8 +496,12 @@ void WindowHost::presentIfNeeded(const Display& display) {
   const bool blinkStepped = phase.cursorOn != presentedPhase_.cursorOn ||
                             phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
   if (changed || blinkStepped) {
-    renderFrame(display, phase, frame_);
-    if (questionUp_) drawCloseQuestion(frame_);
+    rowsToShow_ |= renderer_.render(display, phase);
+    if (questionUp_) {
+      // Drawn again over whatever the render brought.
+      drawCloseQuestion(renderer_.pixels());
+      rowsToShow_.set();
+    }
     presentedVersion_ = display.version;
     presentedPhase_ = phase;
   }
@@ -521,31 +525,26 @@ void WindowHost::present(bool bellLit) {
     presentWhole(surface, bellLit);
     return;
   }
+  if (rowsToShow_.none()) return;
+  if (bellShown_) {
+    // The border is drawn over the whole frame: draw it all again.
+    presentWhole(surface, bellLit);
+    return;
+  }
   // Only the runs of picture rows that changed since they were last shown,
   // and the window rows they show in.
-  const auto rowChanged = [this](int y) {
-    return !std::equal(frame_.begin() + y * kFrameWidth, frame_.begin() + (y + 1) * kFrameWidth,
-                       shownFrame_.begin() + y * kFrameWidth);
-  };
-  std::vector<SDL_Rect> changed;
+  changedRects_.clear();
   for (int y = 0; y < kFrameHeight; ++y) {
-    if (!rowChanged(y)) continue;
-    if (bellShown_) {
-      // The border is drawn over the whole frame: draw it all again.
-      presentWhole(surface, bellLit);
-      return;
-    }
+    if (!rowsToShow_.test(static_cast<std::size_t>(y))) continue;
     const int first = y;
-    while (y + 1 < kFrameHeight && rowChanged(y + 1)) ++y;
-    std::copy(frame_.begin() + first * kFrameWidth, frame_.begin() + (y + 1) * kFrameWidth,
-              shownFrame_.begin() + first * kFrameWidth);
+    while (y + 1 < kFrameHeight && rowsToShow_.test(static_cast<std::size_t>(y) + 1)) ++y;
     const SharpScaler::RowSpan rows = scaleRows(surface, first, y);
-    changed.push_back(SDL_Rect{frameRect_.x, frameRect_.y + rows.first, frameRect_.width,
-                               rows.last - rows.first + 1});
+    changedRects_.push_back(SDL_Rect{frameRect_.x, frameRect_.y + rows.first, frameRect_.width,
+                                     rows.last - rows.first + 1});
   }
-  if (!changed.empty()) {
-    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
-  }
+  rowsToShow_.reset();
+  SDL_UpdateWindowSurfaceRects(window_, changedRects_.data(),
+                               static_cast<int>(changedRects_.size()));
 }
 
 SharpScaler::RowSpan WindowHost::scaleRows(SDL_Surface* surface, int first, int last) {
@@ -556,13 +555,13 @@ SharpScaler::RowSpan WindowHost::scaleRows(SDL_Surface* surface, int first, int 
                                                     static_cast<std::ptrdiff_t>(frameRect_.y) *
                                                         surface->pitch +
                                                     static_cast<std::ptrdiff_t>(frameRect_.x) * 4);
-    return scaler_->update(frame_, first, last, origin, surface->pitch / 4);
+    return scaler_->update(renderer_.pixels(), first, last, origin, surface->pitch / 4);
   }
   if (scaled_.size() != static_cast<std::size_t>(frameRect_.width) * frameRect_.height) {
     scaled_.assign(static_cast<std::size_t>(frameRect_.width) * frameRect_.height, 0);
   }
   const SharpScaler::RowSpan rows =
-      scaler_->update(frame_, first, last, scaled_.data(), frameRect_.width);
+      scaler_->update(renderer_.pixels(), first, last, scaled_.data(), frameRect_.width);
   copyScaledRows(surface, rows.first, rows.last);
   return rows;
 }
@@ -580,7 +579,7 @@ void WindowHost::presentWhole(SDL_Surface* surface, bool bellLit) {
     }
     scaleRows(surface, 0, kFrameHeight - 1);
   }
-  shownFrame_ = frame_;
+  rowsToShow_.reset();
   if (bellLit) drawBellBorder(surface);
   bellShown_ = bellLit;
   wholeNeeded_ = false;
@@ -644,7 +643,7 @@ void WindowHost::takeScreenshot() {
   std::string error;
   std::error_code ignored;
   const std::filesystem::path directory = std::filesystem::current_path(ignored);
-  if (!saveScreenshot(directory, frame_, options_.scale, error)) {
+  if (!saveScreenshot(directory, renderer_.pixels(), options_.scale, error)) {
     std::fprintf(stderr, "korvik: no screenshot: %s\n", error.c_str());
   }
 }

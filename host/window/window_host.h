@@ -105,9 +105,11 @@ class WindowHost final : public Host {
   // The display of the last poll, for the bell's flashes between polls.
   const Display* lastDisplay_ = nullptr;
 
-  std::vector<std::uint32_t> frame_;
-  // The frame as the window shows it, row for row.
-  std::vector<std::uint32_t> shownFrame_;
+  FrameRenderer renderer_;
+  // The frame's rows rendered since the window last showed them.
+  FrameRows rowsToShow_;
+  // The window rectangles of one present, kept to spare an allocation a frame.
+  std::vector<SDL_Rect> changedRects_;
   std::optional<SharpScaler> scaler_;
   PixelRect frameRect_;
   // The window size frameRect_ was worked out for.

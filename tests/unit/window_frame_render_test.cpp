@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,86 @@ TEST(DisplayBlinks, OnlyTextWithACursorOrBlinkingCells) {
   display.cell(25, 40).colour = 4;
   display.cell(25, 41).colour = 20;
   EXPECT_FALSE(displayBlinks(display));
+}
+
+// The frame rows of text rows `first` to `last` (1-based).
+FrameRows textRows(int first, int last) {
+  FrameRows rows;
+  for (int y = (first - 1) * 8; y < last * 8; ++y) rows.set(static_cast<std::size_t>(y));
+  return rows;
+}
+
+FrameRows frameRows(std::initializer_list<int> list) {
+  FrameRows rows;
+  for (int y : list) rows.set(static_cast<std::size_t>(y));
+  return rows;
+}
+
+TEST(FrameRenderer, DrawsOnlyTheRowsWhoseContentChanged) {
+  Display display;
+  display.mode = DisplayMode::Text40;
+  display.cursorRow = 3;
+  display.cursorColumn = 5;
+  display.cell(1, 5) = TextCell{'A', 14};
+  display.cell(10, 2) = TextCell{'B', 16 + 4};  // blinking red
+  const BlinkPhase allOn{true, true};
+  const BlinkPhase cursorOff{false, true};
+  const BlinkPhase allOff{false, false};
+  FrameRows all;
+  all.set();
+
+  // Each step changes the display or the blink phase, and says which frame
+  // rows must be drawn again; after each the frame is what a full render of
+  // the display makes.
+  const struct {
+    const char* step;
+    std::function<void(Display&)> change;
+    BlinkPhase phase;
+    FrameRows drawn;
+  } steps[] = {
+      {"first render", [](Display&) {}, allOn, all},
+      {"nothing changed", [](Display&) {}, allOn, FrameRows{}},
+      {"a colour in row 1", [](Display& d) { d.cell(1, 5).colour = 2; }, allOn, textRows(1, 1)},
+      {"a character in row 25", [](Display& d) { d.cell(25, 40).code = 'Z'; }, allOn,
+       textRows(25, 25)},
+      {"a cell beyond the 40 columns", [](Display& d) { d.cell(6, 60).code = 'Q'; }, allOn,
+       FrameRows{}},
+      {"the cursor to row 4", [](Display& d) { d.cursorRow = 4; }, allOn, textRows(3, 4)},
+      {"the cursor blinks off", [](Display&) {}, cursorOff, textRows(4, 4)},
+      {"blinking text goes off", [](Display&) {}, allOff, textRows(10, 10)},
+      {"the cursor hidden while off", [](Display& d) { d.cursorVisible = false; }, allOff,
+       FrameRows{}},
+      {"blinking text back, cursor hidden", [](Display&) {}, cursorOff, textRows(10, 10)},
+      {"to 80 columns", [](Display& d) { d.mode = DisplayMode::Text80; }, cursorOff, all},
+      {"the cell at column 60 now shown", [](Display& d) { d.cell(6, 60).code = 'R'; }, cursorOff,
+       textRows(6, 6)},
+      {"to graphics", [](Display& d) { d.mode = DisplayMode::Graphics; }, cursorOff, all},
+      {"a pixel in row 101", [](Display& d) { d.graphics.setPixel(3, 101, Colour::Foreground); },
+       allOn, frameRows({101})},
+      {"pixels in rows 0 and 199",
+       [](Display& d) {
+         d.graphics.setPixel(0, 0, Colour::Foreground);
+         d.graphics.setPixel(639, 199, Colour::Foreground);
+       },
+       allOff, frameRows({0, 199})},
+  };
+  FrameRenderer renderer;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.change(display);
+    EXPECT_EQ(renderer.render(display, step.phase), step.drawn);
+    std::vector<std::uint32_t> whole(kFramePixels);
+    renderFrame(display, step.phase, whole);
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), renderer.pixels().begin()));
+  }
+
+  // Something drawn over the frame: after forget the next render draws it all.
+  std::fill(renderer.pixels().begin(), renderer.pixels().end(), 0x123456);
+  renderer.forget();
+  EXPECT_EQ(renderer.render(display, allOn), all);
+  std::vector<std::uint32_t> whole(kFramePixels);
+  renderFrame(display, allOn, whole);
+  EXPECT_TRUE(std::equal(whole.begin(), whole.end(), renderer.pixels().begin()));
 }
 
 }  // namespace

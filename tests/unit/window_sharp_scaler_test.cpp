@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "host/window/frame_render.h"
@@ -151,6 +154,85 @@ TEST(SharpScaler, RedrawsOnlyTheRowsAChangeShowsIn) {
   EXPECT_EQ(out[241 * 1280 + 1279], 0xFFFFFFu);
   EXPECT_EQ(out[242 * 1280], 0x666666u);  // two fifths of row 242
   EXPECT_EQ(out[243 * 1280], 0x123456u);
+}
+
+// A picture of the adapter's colours in small irregular patches, the same
+// every time.
+std::vector<std::uint32_t> patchPicture(unsigned seed) {
+  std::vector<std::uint32_t> picture(kFramePixels);
+  for (std::size_t i = 0; i < picture.size(); ++i) {
+    if (i % 3 == 0) seed = seed * 1103515245u + 12345u;
+    picture[i] = adapterColour(static_cast<int>((seed >> 16) & 15));
+  }
+  return picture;
+}
+
+// What an output pixel should be: the picture pixels it covers, each in
+// proportion to the area covered, worked out in doubles.
+std::uint32_t areaAverage(const std::vector<std::uint32_t>& picture, const AxisSamples& columns,
+                          const AxisSamples& rows, int x, int y) {
+  double channel[3] = {0, 0, 0};
+  for (const AxisTap& row : rows.tapsOf(y)) {
+    for (const AxisTap& column : columns.tapsOf(x)) {
+      const double share = double(row.weight) / kWeightOne * column.weight / kWeightOne;
+      const std::uint32_t pixel =
+          picture[static_cast<std::size_t>(row.source * kFrameWidth + column.source)];
+      for (int c = 0; c < 3; ++c) channel[c] += share * ((pixel >> (16 - 8 * c)) & 0xFF);
+    }
+  }
+  std::uint32_t out = 0;
+  for (int c = 0; c < 3; ++c) {
+    out |= static_cast<std::uint32_t>(std::lround(channel[c])) << (16 - 8 * c);
+  }
+  return out;
+}
+
+int largestChannelDifference(std::uint32_t a, std::uint32_t b) {
+  int largest = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    largest = std::max(largest, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  }
+  return largest;
+}
+
+TEST(SharpScaler, EveryWidthAgreesWithTheAreaAverageAndUpdatesInPlace) {
+  // Whole enlargements (one, two, three times), enlargements by a fraction,
+  // and shrinking, across and down.
+  const struct {
+    int width;
+    int height;
+  } sizes[] = {{640, 200},  {1280, 960}, {1920, 1080}, {1333, 1000},
+               {1000, 750}, {700, 450},  {600, 450},   {320, 150}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    const AxisSamples columns(kFrameWidth, size.width);
+    const AxisSamples rows(kFrameHeight, size.height);
+    std::vector<std::uint32_t> picture = patchPicture(7);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(size.width) * size.height);
+    SharpScaler scaler(size.width, size.height);
+    scaler.update(picture, 0, kFrameHeight - 1, out.data(), size.width);
+    int worst = 0;
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        worst = std::max(worst,
+                         largestChannelDifference(out[static_cast<std::size_t>(y) * size.width + x],
+                                                  areaAverage(picture, columns, rows, x, y)));
+      }
+    }
+    // Shares are rounded to 256ths, across and then down.
+    EXPECT_LE(worst, 2);
+
+    // Rows 50 to 60 changed: the result is what a scaler given the new
+    // picture whole makes.
+    const std::vector<std::uint32_t> other = patchPicture(99);
+    std::copy(other.begin() + 50 * kFrameWidth, other.begin() + 61 * kFrameWidth,
+              picture.begin() + 50 * kFrameWidth);
+    scaler.update(picture, 50, 60, out.data(), size.width);
+    std::vector<std::uint32_t> fresh(out.size());
+    SharpScaler(size.width, size.height)
+        .update(picture, 0, kFrameHeight - 1, fresh.data(), size.width);
+    EXPECT_TRUE(out == fresh);
+  }
 }
 
 TEST(VisualBell, FlashesForTheToneAndAtLeastTheShortestTime) {
