@@ -6,13 +6,11 @@
 # Usage: editor_start_test.sh KORVIK_BINARY BUILD_DIR
 set -euo pipefail
 
-korvik=$(realpath "$1")
-
 # Under a display of its own, so that the test never touches a real one.
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 skip_without_xvfb
 require_tools xdotool convert identify
-[ -x "$korvik" ] || fail "$korvik is not built"
+take_program korvik "${1:-}"
 
 open_work_folder
 start_xvfb

@@ -6,12 +6,10 @@
 # Arguments: the korvik binary, the build directory.
 set -euo pipefail
 
-korvik="$(cd "$(dirname "${1:?usage: window_bell_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
-
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 skip_without_xvfb
 require_tools xdotool import convert
-[ -x "$korvik" ] || fail "$korvik is not built"
+take_program korvik "${1:-}"
 
 open_work_folder
 start_xvfb

@@ -7,14 +7,13 @@
 # Arguments: the korvik binary, the build directory.
 set -euo pipefail
 
-korvik="$(cd "$(dirname "${1:?usage: window_close_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
 build="$(cd "${2:?usage: window_close_test.sh KORVIK BUILD_DIR}" && pwd)"
 close_request="$build/tests/window_close_request"
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 skip_without_xvfb
 require_tools xdotool xprop import compare
-[ -x "$korvik" ] || fail "$korvik is not built"
+take_program korvik "${1:-}"
 [ -x "$close_request" ] || fail "$close_request is not built"
 
 open_work_folder

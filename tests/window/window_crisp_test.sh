@@ -82,32 +82,30 @@ check_size() {  # label expected_frame(WxH+X+Y relative to the window)
   # Picture position (in tenths of a pixel) to screen pixel.
   sx() { echo $((fx + $1 * fw / 6400)); }
   sy() { echo $((fy + $1 * fh / 2000)); }
+  # One scan of a band: across at row AT from column FROM to TO, or down at
+  # column AT from row FROM to TO (screen pixels), with the lines it crosses.
+  band() {  # what across|down at from to expected_runs
+    if [ "$2" = across ]; then
+      grey_line "$shot" "$4" "$3" $(($5 - $4)) across | check_runs "$label $1" "$6" "$fw" 640 ||
+        fail "$label: columns lost"
+    else
+      grey_line "$shot" "$3" "$4" $(($5 - $4)) down | check_runs "$label $1" "$6" "$fh" 200 ||
+        fail "$label: rows lost"
+    fi
+  }
   for b in 0 1 2 3; do
-    local y x from to
     # Top-left quarter: upright lines at x = b mod 4, up to 312 + b.
-    y=$(sy $(((12 + 25 * b) * 10 + 5)))
-    from=$fx
-    to=$(sx $(((314 + b) * 10 + 5)))
-    grey_line "$shot" "$from" "$y" $((to - from)) across |
-      check_runs "$label top-left band $b" 79 "$fw" 640 || fail "$label: columns lost"
+    band "top-left band $b" across "$(sy $(((12 + 25 * b) * 10 + 5)))" \
+      "$fx" "$(sx $(((314 + b) * 10 + 5)))" 79
     # Bottom-right quarter: upright lines from 320 + b to 636 + b.
-    y=$(sy $(((112 + 25 * b) * 10 + 5)))
-    from=$(sx $(((318 + b) * 10 + 5)))
-    to=$((fx + fw))
-    grey_line "$shot" "$from" "$y" $((to - from)) across |
-      check_runs "$label bottom-right band $b" 80 "$fw" 640 || fail "$label: columns lost"
+    band "bottom-right band $b" across "$(sy $(((112 + 25 * b) * 10 + 5)))" \
+      "$(sx $(((318 + b) * 10 + 5)))" $((fx + fw)) 80
     # Top-right quarter: level lines at y = b mod 4, up to row 99.
-    x=$(sx $(((362 + 80 * b) * 10 + 5)))
-    from=$fy
-    to=$(sy 1020)
-    grey_line "$shot" "$x" "$from" $((to - from)) down |
-      check_runs "$label top-right band $b" 25 "$fh" 200 || fail "$label: rows lost"
+    band "top-right band $b" down "$(sx $(((362 + 80 * b) * 10 + 5)))" \
+      "$fy" "$(sy 1020)" 25
     # Bottom-left quarter: level lines from 100 + b to 196 + b.
-    x=$(sx $(((42 + 80 * b) * 10 + 5)))
-    from=$(sy $(((98 + b) * 10 + 5)))
-    to=$((fy + fh))
-    grey_line "$shot" "$x" "$from" $((to - from)) down |
-      check_runs "$label bottom-left band $b" 25 "$fh" 200 || fail "$label: rows lost"
+    band "bottom-left band $b" down "$(sx $(((42 + 80 * b) * 10 + 5)))" \
+      "$(sy $(((98 + b) * 10 + 5)))" $((fy + fh)) 25
   done
   echo "ok: $label, frame $frame"
 }

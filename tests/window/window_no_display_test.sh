@@ -8,12 +8,11 @@
 # Arguments: the korvik binary, the build directory.
 set -euo pipefail
 
-korvik="$(cd "$(dirname "${1:?usage: window_no_display_test.sh KORVIK BUILD_DIR}")" && pwd)/$(basename "$1")"
 build="$(cd "${2:?usage: window_no_display_test.sh KORVIK BUILD_DIR}" && pwd)"
 echo_program="$build/tests/window_key_echo"
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
-[ -x "$korvik" ] || fail "$korvik is not built"
+take_program korvik "${1:-}"
 [ -x "$echo_program" ] || fail "$echo_program is not built"
 
 open_work_folder

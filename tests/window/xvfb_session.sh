@@ -23,6 +23,16 @@ require_tools() {
   done
 }
 
+# Sets the variable NAME to the absolute path of PROGRAM (the test's first
+# argument, say), which must be built.
+take_program() {  # name program
+  [ -n "$2" ] || fail "usage: $(basename "$0") KORVIK BUILD_DIR"
+  local path
+  path="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+  [ -x "$path" ] || fail "$path is not built"
+  printf -v "$1" '%s' "$path"
+}
+
 # Makes $work, enters it, and removes it (and ends the processes in $pids)
 # when the script exits.
 open_work_folder() {
