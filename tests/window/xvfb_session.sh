@@ -28,8 +28,8 @@ require_tools() {
 take_program() {  # name program
   [ -n "$2" ] || fail "usage: $(basename "$0") KORVIK BUILD_DIR"
   local path
+  [ -x "$2" ] || fail "$2 is not built"
   path="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-  [ -x "$path" ] || fail "$path is not built"
   printf -v "$1" '%s' "$path"
 }
 
