@@ -16,10 +16,7 @@ constexpr std::string_view kStartNotice = "MOVE CURSOR TO START OF LINE";
 }  // namespace
 
 void toggleLinesMode(Editor& editor) {
-  const bool on = editor.state.drawingMode != DrawingMode::Lines;
-  setDrawingMode(editor, on ? DrawingMode::Lines : DrawingMode::Symbols);
-  // Switched off, the mode shows no box.
-  if (on) showNotice(editor, kStartNotice);
+  toggleDrawingMode(editor, DrawingMode::Lines, kStartNotice);
 }
 
 void setLineStart(Editor& editor, Point at) {

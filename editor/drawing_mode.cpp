@@ -1,5 +1,6 @@
 #include "editor/drawing_mode.h"
 
+#include "editor/dialog.h"
 #include "editor/editor.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
@@ -17,6 +18,12 @@ void setDrawingMode(Editor& editor, DrawingMode mode) {
   if (mode != DrawingMode::Symbols) printModeMarks(editor, mode, "*");
   if (previous != DrawingMode::Symbols) printModeMarks(editor, previous, " ");
   toggleCursorAtPointer(editor);
+}
+
+void toggleDrawingMode(Editor& editor, DrawingMode mode, std::string_view notice) {
+  const bool on = editor.state.drawingMode != mode;
+  setDrawingMode(editor, on ? mode : DrawingMode::Symbols);
+  if (on) showNotice(editor, notice);
 }
 
 }  // namespace korvik

@@ -9,17 +9,12 @@
 
 namespace korvik {
 
-namespace {
-
-// The whole 640 x 200 screen: 4 header bytes and 200 rows of 80 bytes.
-constexpr std::size_t kScreenStoreCapacity = 16004;
-
-}  // namespace
+namespace {}  // namespace
 
 void listPictureFiles(Editor& editor) {
   toggleCursorAtPointer(editor);
   editor.listingSaveUnder = guarded::captureImage(editor, CallSite::ListingSaveScreen, 0, 0, 639,
-                                                  199, kScreenStoreCapacity);
+                                                  199, kWholeScreenImageBytes);
   guarded::clearScreen(editor, CallSite::ListingClear);
   attempt(editor, CallSite::FileListing, [&] { listFiles(editor.machine, "*.PIC"); });
   // After a "FILE NOT FOUND" report the position is still behind the message

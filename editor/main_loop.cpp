@@ -42,22 +42,17 @@ struct KeyMove {
   int limit;
 };
 
-constexpr int kRightLimit = 623;
-constexpr int kLeftLimit = 4;
-constexpr int kTopLimit = 4;
-constexpr int kBottomLimit = 191;
-
 // Tested in this order on the last character of the key, so that the arrows
 // (0 and their scan code) and the capitals H, K, M and P move alike.
 constexpr std::array<KeyMove, 8> kKeyMoves = {{
-    {key::RightScanCode, Axis::X, +1, Distance::CursorStep, Bound::NotAbove, kRightLimit},  // "M"
-    {key::LeftScanCode, Axis::X, -1, Distance::CursorStep, Bound::NotBelow, kLeftLimit},    // "K"
-    {key::UpScanCode, Axis::Y, -1, Distance::CursorStep, Bound::NotBelow, kTopLimit},       // "H"
-    {key::DownScanCode, Axis::Y, +1, Distance::CursorStep, Bound::NotAbove, kBottomLimit},  // "P"
-    {'6', Axis::X, +1, Distance::Digit, Bound::NotAbove, kRightLimit},
-    {'4', Axis::X, -1, Distance::Digit, Bound::NotBelow, kLeftLimit},
-    {'2', Axis::Y, +1, Distance::Digit, Bound::NotAbove, kBottomLimit},
-    {'8', Axis::Y, -1, Distance::Digit, Bound::NotBelow, kTopLimit},
+    {key::RightScanCode, Axis::X, +1, Distance::CursorStep, Bound::NotAbove, kArrowRight},  // "M"
+    {key::LeftScanCode, Axis::X, -1, Distance::CursorStep, Bound::NotBelow, kArrowLeft},    // "K"
+    {key::UpScanCode, Axis::Y, -1, Distance::CursorStep, Bound::NotBelow, kArrowTop},       // "H"
+    {key::DownScanCode, Axis::Y, +1, Distance::CursorStep, Bound::NotAbove, kArrowBottom},  // "P"
+    {'6', Axis::X, +1, Distance::Digit, Bound::NotAbove, kArrowRight},
+    {'4', Axis::X, -1, Distance::Digit, Bound::NotBelow, kArrowLeft},
+    {'2', Axis::Y, +1, Distance::Digit, Bound::NotAbove, kArrowBottom},
+    {'8', Axis::Y, -1, Distance::Digit, Bound::NotBelow, kArrowTop},
 }};
 
 int moveAmount(const KeyMove& move, int cursorStep) {

@@ -1,6 +1,6 @@
 #include "editor/screen_commands.h"
 
-#include <string>
+#include <string_view>
 
 #include "editor/dialog.h"
 #include "editor/editor.h"

@@ -58,10 +58,7 @@ void printLabelInRow(Editor& editor, int row, int column, const std::string& lab
 }  // namespace
 
 void toggleTextMode(Editor& editor) {
-  const bool on = editor.state.drawingMode != DrawingMode::Text;
-  setDrawingMode(editor, on ? DrawingMode::Text : DrawingMode::Symbols);
-  // Switched off, the mode shows no box.
-  if (on) showNotice(editor, " MOVE CURSOR TO TEXT LOCATION ");
+  toggleDrawingMode(editor, DrawingMode::Text, " MOVE CURSOR TO TEXT LOCATION ");
 }
 
 void placeTextLabel(Editor& editor, Point at) {

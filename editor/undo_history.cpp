@@ -10,9 +10,6 @@ namespace korvik {
 
 namespace {
 
-// The whole 640 x 200 screen: 4 header bytes and 200 rows of 80 bytes.
-constexpr std::size_t kScreenStoreCapacity = 16004;
-
 void restore(Editor& editor, const WorkSnapshot& snapshot) {
   guarded::clearScreen(editor, CallSite::UndoClear);
   guarded::stampImage(editor, CallSite::UndoRestoreScreen, 0, 0, snapshot.screen);
@@ -42,7 +39,7 @@ void UndoHistory::record(WorkSnapshot before) {
 
 WorkSnapshot takeSnapshot(Editor& editor) {
   return WorkSnapshot{
-      guarded::captureImage(editor, CallSite::UndoSnapshot, 0, 0, 639, 199, kScreenStoreCapacity),
+      guarded::captureImage(editor, CallSite::UndoSnapshot, 0, 0, 639, 199, kWholeScreenImageBytes),
       editor.state};
 }
 

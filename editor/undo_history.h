@@ -26,7 +26,6 @@ class UndoHistory {
 
   // A new action: `before` is how things were; whatever was undone is gone.
   void record(WorkSnapshot before);
-  bool canUndo() const { return !undone_.empty() || !done_.empty(); }
   std::deque<WorkSnapshot>& done() { return done_; }
   std::deque<WorkSnapshot>& undone() { return undone_; }
 

@@ -36,7 +36,6 @@ struct WriteAllowance {
 class DiskFaults {
  public:
   void inject(const DiskFault& fault) { pending_ = fault; }
-  void clear() { pending_.reset(); }
 
   // The errno the operation must fail with now, or 0 to go ahead.
   int take(DiskOperation operation);

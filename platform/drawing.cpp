@@ -72,15 +72,13 @@ void fillBox(GraphicsScreen& screen, int x1, int y1, int x2, int y2, Colour colo
     return;
   }
   for (int y = top; y <= bottom; ++y) {
-    std::uint8_t* row = screen.row(y);
     if (firstByte == lastByte) {
-      const auto mask = static_cast<std::uint8_t>(firstMask & lastMask);
-      row[firstByte] = set ? (row[firstByte] | mask) : (row[firstByte] & ~mask);
+      screen.paintByte(y, firstByte, static_cast<std::uint8_t>(firstMask & lastMask), colour);
       continue;
     }
-    row[firstByte] = set ? (row[firstByte] | firstMask) : (row[firstByte] & ~firstMask);
-    std::memset(row + firstByte + 1, set ? 0xFF : 0x00, lastByte - firstByte - 1);
-    row[lastByte] = set ? (row[lastByte] | lastMask) : (row[lastByte] & ~lastMask);
+    screen.paintByte(y, firstByte, firstMask, colour);
+    std::memset(screen.row(y) + firstByte + 1, set ? 0xFF : 0x00, lastByte - firstByte - 1);
+    screen.paintByte(y, lastByte, lastMask, colour);
   }
 }
 

@@ -17,6 +17,9 @@
 
 namespace korvik::host_files {
 
+namespace {
+
+// The service error number for an errno value.
 int errorForHostFailure(int hostError) {
   switch (hostError) {
     case ENOSPC:
@@ -40,6 +43,8 @@ int errorForHostFailure(int hostError) {
       return error::DiskError;
   }
 }
+
+}  // namespace
 
 void raiseHostFailure(int hostError) {
   throw ServiceError(errorForHostFailure(hostError));
@@ -68,7 +73,7 @@ bool processGone(long pid) {
   return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// Whether the leftover named `name` (after the prefix) may go.
+// Whether the leftover whose name after the prefix is `rest` may go.
 bool stale(const std::filesystem::path& directory, std::string_view rest) {
   const std::size_t dash = rest.find('-');
   if (dash != std::string_view::npos) {
@@ -111,7 +116,6 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& directory, DiskFaults&
     procPath_ = "/proc/self/fd/" + std::to_string(unnamed);
     return;
   }
-  // File systems without nameless files: a name of its own.
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) raiseHostFailure(errno);
 #endif
   // Hosts without nameless files (the browser's file system among them): a

@@ -13,8 +13,7 @@
 // and the injected faults consulted at each call.
 namespace korvik::host_files {
 
-// The service error number for an errno value.
-int errorForHostFailure(int hostError);
+// Raises the service error for an errno value.
 [[noreturn]] void raiseHostFailure(int hostError);
 
 // Closes the descriptor on every way out, so that no failure leaves a file open.

@@ -13,6 +13,14 @@ enum class WaitKind {
   YesNo,       // a one-character answer to a question
 };
 
+// Where the arrow's tip can stand on the work screen: it moves by whole
+// arrow-key steps and stays within these bounds, so only those positions
+// exist.
+constexpr int kArrowLeft = 4;
+constexpr int kArrowRight = 623;
+constexpr int kArrowTop = 4;
+constexpr int kArrowBottom = 191;
+
 struct InputWait {
   WaitKind kind = WaitKind::AnyKey;
   // For the main loop: the arrow's tip and how far an arrow key moves it.

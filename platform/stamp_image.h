@@ -27,6 +27,10 @@ struct StampImage {
   }
 };
 
+// What a capture of the whole 640 x 200 screen takes in its store.
+inline constexpr std::size_t kWholeScreenImageBytes =
+    4 + static_cast<std::size_t>(kScreenHeight) * kRowBytes;
+
 // The rectangle with opposite corners (x1, y1) and (x2, y2), edges included.
 // Both corners must lie on the screen. Error 5 when the image would need more
 // than `capacity` bytes; the caller's store is then left as it was.

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/pic/file_bytes.h"
 #include "app/pic/png_output.h"
+#include "host/output/output_file.h"
 #include "platform/drawing.h"
 #include "platform/graphics_screen.h"
 
@@ -74,9 +74,7 @@ int main(int argc, char** argv) {
     const auto png = korvik::pic::encodePng(iconOfSize(screen, size), problem);
     const std::filesystem::path directory = std::filesystem::path(argv[1]) / argv[i];
     std::filesystem::create_directories(directory);
-    if (png.empty()) problem = "no PNG";
-    if (problem.empty()) problem = korvik::pic::writeFileAtomically(directory / "korvik.png", png);
-    if (!problem.empty()) {
+    if (png.empty() || !korvik::writeOutputFile(directory / "korvik.png", png, problem)) {
       std::fprintf(stderr, "make_icons: %s\n", problem.c_str());
       return 1;
     }

@@ -9,6 +9,7 @@
 #include "app/pic/png_input.h"
 #include "app/pic/png_output.h"
 #include "app/pic/svg_output.h"
+#include "host/output/output_file.h"
 
 namespace korvik::pic {
 namespace {
@@ -41,8 +42,8 @@ bool readPictureOrComplain(const std::string& file, PictureInput& input, ExitSta
 }
 
 ExitStatus writeOrComplain(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-  const std::string problem = writeFileAtomically(file, bytes);
-  if (!problem.empty())
+  std::string problem;
+  if (!writeOutputFile(file, bytes, problem))
     return complain(file, "cannot be written: " + problem, ExitStatus::FileProblem);
   return ExitStatus::Done;
 }

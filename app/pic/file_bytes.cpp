@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include "host/output/output_file.h"
 
 namespace korvik::pic {
 namespace {
@@ -68,13 +65,6 @@ FileBytes readFileStart(const std::filesystem::path& path, std::size_t limit) {
   // A pipe or device has no size of its own; what was read stands for it.
   if (!S_ISREG(status.st_mode)) result.size = got;
   return result;
-}
-
-std::string writeFileAtomically(const std::filesystem::path& path,
-                                const std::vector<std::uint8_t>& bytes) {
-  std::string problem;
-  writeOutputFile(path, bytes, problem);
-  return problem;
 }
 
 }  // namespace korvik::pic

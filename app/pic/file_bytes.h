@@ -19,10 +19,4 @@ struct FileBytes {
 };
 FileBytes readFileStart(const std::filesystem::path& path, std::size_t limit);
 
-// Writes the bytes as the file, complete or not at all: into a new file beside
-// it first, renamed over the old one only once everything is on the disk.
-// Empty on success, otherwise what went wrong.
-std::string writeFileAtomically(const std::filesystem::path& path,
-                                const std::vector<std::uint8_t>& bytes);
-
 }  // namespace korvik::pic

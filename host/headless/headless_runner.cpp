@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <optional>
 
 #include "host/headless/headless_host.h"
 #include "platform/machine.h"

@@ -1,7 +1,6 @@
 #include "host/headless/screen_dump.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "picture/picture_file.h"
 #include "platform/cp437.h"

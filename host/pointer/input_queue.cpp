@@ -22,8 +22,7 @@ std::optional<KeyString> InputQueue::next() {
     items_.pop_front();
     if (auto* key = std::get_if<KeyString>(&item)) return std::move(*key);
     const Pointer& pointer = std::get<Pointer>(item);
-    const std::vector<KeyString> keys = pointerKeys(wait_, ArrowPlace{wait_.arrowX, wait_.arrowY},
-                                                    pointer.x, pointer.y, pointer.click);
+    const std::vector<KeyString> keys = pointerKeys(wait_, pointer.x, pointer.y, pointer.click);
     items_.insert(items_.begin(), keys.begin(), keys.end());
   }
   return std::nullopt;

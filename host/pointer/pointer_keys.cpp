@@ -33,17 +33,13 @@ ArrowPlace nearestArrowPlace(const InputWait& wait, int x, int y) {
           nearestOnAxis(wait.arrowY, wait.step, y, kArrowTop, kArrowBottom)};
 }
 
-std::vector<KeyString> pointerKeys(const InputWait& wait, ArrowPlace from, int x, int y,
-                                   bool click) {
+std::vector<KeyString> pointerKeys(const InputWait& wait, int x, int y, bool click) {
   std::vector<KeyString> keys;
   switch (wait.kind) {
     case WaitKind::MainLoop: {
-      InputWait here = wait;
-      here.arrowX = from.x;
-      here.arrowY = from.y;
-      const ArrowPlace to = nearestArrowPlace(here, x, y);
-      const int across = here.step > 0 ? (to.x - from.x) / here.step : 0;
-      const int down = here.step > 0 ? (to.y - from.y) / here.step : 0;
+      const ArrowPlace to = nearestArrowPlace(wait, x, y);
+      const int across = wait.step > 0 ? (to.x - wait.arrowX) / wait.step : 0;
+      const int down = wait.step > 0 ? (to.y - wait.arrowY) / wait.step : 0;
       repeat(keys, across > 0 ? key::RightScanCode : key::LeftScanCode, std::abs(across));
       repeat(keys, down > 0 ? key::DownScanCode : key::UpScanCode, std::abs(down));
       if (click) keys.push_back(KeyString(1, key::Enter));

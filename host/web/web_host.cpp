@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 
 #include "host/window/frame_render.h"
 #include "picture/picture_file.h"

@@ -12,6 +12,7 @@
 
 #include "editor/editor.h"
 #include "editor/main_loop.h"
+#include "platform/input_wait.h"
 #include "platform/machine.h"
 #include "support/key_storm.h"
 #include "support/test_editor.h"
@@ -37,13 +38,17 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   korvik::testing::TestEditor<korvik::testing::ScriptedHost> rig;
   rig.machine.pictures.directory = pictureDirectory;
-  for (std::size_t i = 0; i < size; ++i) rig.host.keys.push_back(korvik::testing::stormKey(data[i]));
+  for (std::size_t i = 0; i < size; ++i)
+    rig.host.keys.push_back(korvik::testing::stormKey(data[i]));
   try {
     korvik::runEditor(rig.editor);
   } catch (const korvik::ProgramEnded&) {
     // The keys ran out, or QUIT was answered with Y.
   }
   const korvik::Point cursor = rig.editor.state.cursor;
-  if (cursor.x < 4 || cursor.x > 623 || cursor.y < 4 || cursor.y > 191) std::abort();
+  if (cursor.x < korvik::kArrowLeft || cursor.x > korvik::kArrowRight ||
+      cursor.y < korvik::kArrowTop || cursor.y > korvik::kArrowBottom) {
+    std::abort();
+  }
   return 0;
 }

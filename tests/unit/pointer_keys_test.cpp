@@ -32,21 +32,21 @@ TEST(PointerKeys, TheArrowGoesToTheNearestPlaceItCanReach) {
 }
 
 TEST(PointerKeys, MovesAreArrowKeysAndAClickIsEnter) {
-  const std::vector<KeyString> keys = pointerKeys(mainLoopAt(64, 84), {64, 84}, 48, 100, true);
+  const std::vector<KeyString> keys = pointerKeys(mainLoopAt(64, 84), 48, 100, true);
   const KeyString left = extendedKey(key::LeftScanCode);
   const KeyString down = extendedKey(key::DownScanCode);
   EXPECT_EQ(keys, (std::vector<KeyString>{left, left, down, down, KeyString(1, key::Enter)}));
   // From where earlier keys will have taken the arrow, not where it stands now.
-  EXPECT_EQ(pointerKeys(mainLoopAt(64, 84), {48, 100}, 48, 100, false).size(), 0u);
+  EXPECT_EQ(pointerKeys(mainLoopAt(48, 100), 48, 100, false).size(), 0u);
 }
 
 TEST(PointerKeys, OutsideTheWorkScreenOnlyAClickInAWaitForAnyKeyCounts) {
   const KeyString enter(1, key::Enter);
-  EXPECT_EQ(pointerKeys(InputWait{.kind = WaitKind::AnyKey}, {}, 10, 10, true),
+  EXPECT_EQ(pointerKeys(InputWait{.kind = WaitKind::AnyKey}, 10, 10, true),
             std::vector<KeyString>{enter});
-  EXPECT_TRUE(pointerKeys(InputWait{.kind = WaitKind::AnyKey}, {}, 10, 10, false).empty());
-  EXPECT_TRUE(pointerKeys(InputWait{.kind = WaitKind::EntryField}, {}, 10, 10, true).empty());
-  EXPECT_TRUE(pointerKeys(InputWait{.kind = WaitKind::YesNo}, {}, 10, 10, true).empty());
+  EXPECT_TRUE(pointerKeys(InputWait{.kind = WaitKind::AnyKey}, 10, 10, false).empty());
+  EXPECT_TRUE(pointerKeys(InputWait{.kind = WaitKind::EntryField}, 10, 10, true).empty());
+  EXPECT_TRUE(pointerKeys(InputWait{.kind = WaitKind::YesNo}, 10, 10, true).empty());
 }
 
 TEST(PointerKeys, WindowPointsMapOntoThePictureAndTheBarsAreOutside) {
