@@ -1,5 +1,6 @@
 #include "platform/disk_services.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,11 +25,12 @@ std::optional<std::vector<std::uint8_t>> readPicture(Machine& machine,
       machine, [&] { return machine.pictures.read(from, fileName, kPictureFileBytes); });
 }
 
-// The bytes of a picture file once the whole of it has been found sound; the
+// The data of a picture file once the whole of it has been found sound; the
 // screen has not been touched.
-CheckedPicture checkedPicture(Machine& machine, std::vector<std::uint8_t> bytes) {
-  PictureBuffer scratch{};
-  switch (readPictureFile(bytes, scratch).outcome) {
+CheckedPicture checkedPicture(Machine& machine, const std::vector<std::uint8_t>& bytes) {
+  CheckedPicture picture;
+  const PictureReadResult result = readPictureFile(bytes, picture.data);
+  switch (result.outcome) {
     case PictureReadOutcome::NotAPicture:
       raiseServiceError(machine, error::NotAPictureFile);
     case PictureReadOutcome::CutShort:
@@ -36,7 +38,8 @@ CheckedPicture checkedPicture(Machine& machine, std::vector<std::uint8_t> bytes)
     case PictureReadOutcome::Ok:
       break;
   }
-  return CheckedPicture{std::move(bytes)};
+  picture.placed = result.bytesPlaced;
+  return picture;
 }
 
 }  // namespace
@@ -51,11 +54,12 @@ CheckedPicture readScreenImage(Machine& machine, std::string_view fileName) {
   machine.host.trace("load " + cp437ToUtf8(fileName));
   auto bytes = readPicture(machine, machine.pictures.directory, fileName);
   if (!bytes) raiseServiceError(machine, error::FileNotFound);
-  return checkedPicture(machine, std::move(*bytes));
+  return checkedPicture(machine, *bytes);
 }
 
 void placeScreenImage(Machine& machine, const CheckedPicture& picture) {
-  readPictureFile(picture.bytes, machine.display.graphics.buffer);
+  std::copy_n(picture.data.begin(), std::min(picture.placed, picture.data.size()),
+              machine.display.graphics.buffer.begin());
   machine.touchDisplay();
 }
 
@@ -69,7 +73,7 @@ void loadProgramPicture(Machine& machine, std::string_view fileName) {
   const std::filesystem::path& programDirectory = machine.pictures.programDirectory;
   if (!bytes && !programDirectory.empty()) bytes = readPicture(machine, programDirectory, fileName);
   if (!bytes) raiseServiceError(machine, error::FileNotFound);
-  placeScreenImage(machine, checkedPicture(machine, std::move(*bytes)));
+  placeScreenImage(machine, checkedPicture(machine, *bytes));
 }
 
 bool pictureFileExists(Machine& machine, std::string_view fileName) {

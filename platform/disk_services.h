@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
-#include <vector>
+
+#include "picture/picture_file.h"
 
 namespace korvik {
 
@@ -16,7 +17,9 @@ struct Machine;
 void saveScreenImage(Machine& machine, std::string_view fileName);
 // A picture file read and checked whole, ready to be placed on the screen.
 struct CheckedPicture {
-  std::vector<std::uint8_t> bytes;
+  // The file's data, decoded once: bytes 0 to placed - 1 go to the screen.
+  PictureBuffer data{};
+  std::size_t placed = 0;
 };
 // Reads the named picture file and checks all of it; raises what the load
 // raises (53, 54, 62, the name and disk errors) without touching the screen.
