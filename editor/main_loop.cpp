@@ -124,7 +124,7 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
     EditorState after = editor.state;
     after.errorMessage = before.state.errorMessage;
     if (undoable && !before.screen.pixels.empty() &&
-        (before.state != after || before.screen.pixels != takeSnapshot(editor).screen.pixels)) {
+        (before.state != after || !screenAsInSnapshot(editor, before))) {
       editor.history.record(std::move(before));
     }
     updatePictureStatus(editor);

@@ -1,10 +1,13 @@
 #include "editor/undo_history.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/saved_drawing.h"
+#include "platform/machine.h"
 
 namespace korvik {
 
@@ -41,6 +44,20 @@ WorkSnapshot takeSnapshot(Editor& editor) {
   return WorkSnapshot{
       guarded::captureImage(editor, CallSite::UndoSnapshot, 0, 0, 639, 199, kWholeScreenImageBytes),
       editor.state};
+}
+
+bool screenAsInSnapshot(const Editor& editor, const WorkSnapshot& snapshot) {
+  // The capture holds the rows top to bottom, whole, one after the other.
+  const StampImage& image = snapshot.screen;
+  if (image.width != kScreenWidth || image.height != kScreenHeight) return false;
+  const GraphicsScreen& screen = editor.machine.display.graphics;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    if (!std::equal(screen.row(y), screen.row(y) + kRowBytes,
+                    image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kRowBytes)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool undoLastAction(Editor& editor) {

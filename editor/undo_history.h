@@ -36,6 +36,8 @@ class UndoHistory {
 
 // How things stand now: the whole screen and the state.
 WorkSnapshot takeSnapshot(Editor& editor);
+// Whether the screen is still the one the snapshot holds.
+bool screenAsInSnapshot(const Editor& editor, const WorkSnapshot& snapshot);
 // Ctrl+Z and Ctrl+Y on the work screen: back to before the last action, or on
 // to after the last one undone. False when there is nothing to undo or redo.
 bool undoLastAction(Editor& editor);

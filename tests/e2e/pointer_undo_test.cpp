@@ -182,6 +182,18 @@ TEST(UndoRedo, AHundredStepsBackAndForward) {
   EXPECT_EQ(difference(before, beyond), "identical");
 }
 
+TEST(UndoRedo, AnEnterThatChangesNothingIsNoStep) {
+  // GRID on, then an Enter in the drawing area with no symbol chosen, which
+  // is refused with tones and changes nothing: the undo takes GRID back, and
+  // the arrow to the GRID word where that Enter was.
+  Script script;
+  script.enterAt(kGridWord).enterAt(432, 164);
+  const KorvikRun run = runKorvik(script.type("<UNDO>").keys());
+  const KorvikRun untouched = runKorvik(Script().to(kGridWord).keys());
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  EXPECT_EQ(difference(run, untouched), "identical");
+}
+
 TEST(UndoRedo, ANewActionDropsWhatWasUndone) {
   Script script;
   script.enterAt(kProcCell).enterAt(208, 44).type("<UNDO>").enterAt(kIpopCell).to(kParking);
