@@ -25,28 +25,29 @@ void reportScriptFault(const std::string& path, const KeyScriptReader& reader) {
   }
 }
 
-// A key script in a file is read through once before the program starts, so
-// that a fault in it stops the run before anything happens; the keys are then
-// read again as the program takes them. Nothing of the script is kept.
-bool scriptFileIsSound(const std::string& path) {
+// Opens a key script file. A regular file is read through once before the
+// program starts, so that a fault in it stops the run before anything
+// happens, and then taken from its start again as the program reads the keys;
+// a pipe or device is read once, as it comes. Nothing of the script is kept.
+bool openScriptFile(const std::string& path, std::ifstream& file) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
+  if (::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+    file.open(path, std::ios::binary);
+  }
+  if (!file.is_open() || !file) {
     std::cerr << "korvik: cannot read the key script " << path << '\n';
     return false;
   }
-  if (!S_ISREG(status.st_mode)) return true;  // a pipe or device is read once, as it comes
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "korvik: cannot read the key script " << path << '\n';
-    return false;
-  }
-  KeyScriptReader check(in);
+  if (!S_ISREG(status.st_mode)) return true;
+  KeyScriptReader check(file);
   while (check.next()) {
   }
   if (check.error() || check.readFailed()) {
     reportScriptFault(path, check);
     return false;
   }
+  file.clear();
+  file.seekg(0);
   return true;
 }
 
@@ -54,15 +55,8 @@ bool scriptFileIsSound(const std::string& path) {
 
 int runHeadless(const HeadlessOptions& options, const std::function<void(Machine&)>& program) {
   const bool fromStandardInput = options.keysPath == "-";
-  if (!fromStandardInput && !scriptFileIsSound(options.keysPath)) return kBadKeyScript;
   std::ifstream file;
-  if (!fromStandardInput) {
-    file.open(options.keysPath, std::ios::binary);
-    if (!file) {
-      std::cerr << "korvik: cannot read the key script " << options.keysPath << '\n';
-      return kBadKeyScript;
-    }
-  }
+  if (!fromStandardInput && !openScriptFile(options.keysPath, file)) return kBadKeyScript;
   KeyScriptReader keys(fromStandardInput ? std::cin : file);
   HeadlessHost host(keys, options);
   Machine machine(host);
