@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-
 #include "host/window/frame_render.h"
 #include "picture/picture_file.h"
 
@@ -21,19 +20,19 @@ WebHost& webHost() {
   return *theHost;
 }
 
-WebHost::WebHost() : frame_(kFramePixels), rgba_(kFramePixels * 4) {
+WebHost::WebHost() : rgba_(kFramePixels * 4) {
   theHost = this;
 }
 
 KeyString WebHost::pollKey(const Display& display) {
   lastDisplay_ = &display;
   syncFilesIfSaved();
-  if (presentedVersion_ != display.version) present(display);
+  present(display);
   if (input_.empty()) {
     polledSinceInput_ = true;
     // Nothing waiting: the browser's turn, then look again.
     emscripten_sleep(kIdleMilliseconds);
-    if (presentedVersion_ != display.version) present(display);
+    present(display);
   }
   return input_.next().value_or(KeyString{});
 }
@@ -94,19 +93,35 @@ void WebHost::expectInput(const InputWait& wait) {
 }
 
 void WebHost::present(const Display& display) {
-  renderFrame(display, blinkPhaseAt(clockSeconds()), frame_);
-  for (std::size_t i = 0; i < frame_.size(); ++i) {
-    rgba_[i * 4] = static_cast<std::uint8_t>(frame_[i] >> 16);
-    rgba_[i * 4 + 1] = static_cast<std::uint8_t>(frame_[i] >> 8);
-    rgba_[i * 4 + 2] = static_cast<std::uint8_t>(frame_[i]);
-    rgba_[i * 4 + 3] = 255;
-  }
-  EM_ASM(
-      {
-        if (window.korvikPage) window.korvikPage.present($0);
-      },
-      rgba_.data());
+  const bool changed = presentedVersion_ != display.version;
+  // Whether anything blinks changes only with the display.
+  if (changed) blinks_ = displayBlinks(display);
+  const BlinkPhase phase = blinks_ ? blinkPhaseAt(clockSeconds()) : BlinkPhase{};
+  const bool blinkStepped = phase.cursorOn != presentedPhase_.cursorOn ||
+                            phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
+  if (!changed && !blinkStepped) return;
   presentedVersion_ = display.version;
+  presentedPhase_ = phase;
+  const FrameRows rows = renderer_.render(display, phase);
+  // Only the rows that changed are converted and handed to the page, in runs.
+  const std::span<const std::uint32_t> frame = renderer_.pixels();
+  for (int y = 0; y < kFrameHeight; ++y) {
+    if (!rows.test(static_cast<std::size_t>(y))) continue;
+    const int first = y;
+    while (y + 1 < kFrameHeight && rows.test(static_cast<std::size_t>(y) + 1)) ++y;
+    for (std::size_t i = static_cast<std::size_t>(first) * kFrameWidth;
+         i < static_cast<std::size_t>(y + 1) * kFrameWidth; ++i) {
+      rgba_[i * 4] = static_cast<std::uint8_t>(frame[i] >> 16);
+      rgba_[i * 4 + 1] = static_cast<std::uint8_t>(frame[i] >> 8);
+      rgba_[i * 4 + 2] = static_cast<std::uint8_t>(frame[i]);
+      rgba_[i * 4 + 3] = 255;
+    }
+    EM_ASM(
+        {
+          if (window.korvikPage) window.korvikPage.present($0, $1, $2);
+        },
+        rgba_.data(), first, y - first + 1);
+  }
 }
 
 std::vector<std::uint8_t> WebHost::screenPicture() const {

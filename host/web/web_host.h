@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/pointer/input_queue.h"
+#include "host/window/frame_render.h"
 #include "platform/host.h"
 
 namespace korvik {
@@ -49,9 +50,12 @@ class WebHost final : public Host {
   void syncFilesIfSaved();
 
   InputQueue input_;
-  std::vector<std::uint32_t> frame_;
+  FrameRenderer renderer_;
+  // The whole frame as the page's canvas takes it, red, green, blue, alpha.
   std::vector<std::uint8_t> rgba_;
   std::optional<std::uint64_t> presentedVersion_;
+  BlinkPhase presentedPhase_;
+  bool blinks_ = false;
   const Display* lastDisplay_ = nullptr;
   bool savedSinceSync_ = false;
   bool polledSinceInput_ = false;

@@ -272,10 +272,13 @@ var Module = {
       listPictures();
       canvas.focus();
     },
-    present: function (pointer) {
+    // Frame rows first to first + count - 1 changed; `pointer` is the whole frame.
+    present: function (pointer, first, count) {
       if (window.korvikFirstFrameMs === undefined) window.korvikFirstFrameMs = performance.now();
-      image.data.set(HEAPU8.subarray(pointer, pointer + 640 * 200 * 4));
-      context.putImageData(image, 0, 0);
+      const start = first * 640 * 4;
+      const end = (first + count) * 640 * 4;
+      image.data.set(HEAPU8.subarray(pointer + start, pointer + end), start);
+      context.putImageData(image, 0, 0, 0, first, 640, count);
     },
     tone: playTone,
     stopTone: function () { if (audio) stopTone(); },
