@@ -48,6 +48,7 @@ void saveScreenImage(Machine& machine, std::string_view fileName) {
   machine.host.trace("save " + cp437ToUtf8(fileName));
   const std::vector<std::uint8_t> bytes = encodePictureFile(machine.display.graphics.buffer);
   reportingFailures(machine, [&] { machine.pictures.write(fileName, bytes); });
+  machine.host.pictureFileWritten();
 }
 
 CheckedPicture readScreenImage(Machine& machine, std::string_view fileName) {

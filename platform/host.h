@@ -67,6 +67,9 @@ class Host {
   // changed since it was last saved or loaded. A host may show both and ask
   // before a close would lose the changes.
   virtual void pictureStatus(std::string_view /*name*/, bool /*unsaved*/) {}
+  // A picture file was written whole: a host that keeps files elsewhere (the
+  // browser's storage) may keep them now.
+  virtual void pictureFileWritten() {}
   // One platform event for the trace ("mode graphics", "save NAME", ...).
   virtual void trace(std::string_view /*event*/) {}
 

@@ -60,10 +60,6 @@ void WebHost::stopTone() {
   });
 }
 
-void WebHost::trace(std::string_view event) {
-  if (event.rfind("save ", 0) == 0) savedSinceSync_ = true;
-}
-
 void WebHost::syncFilesIfSaved() {
   if (!savedSinceSync_) return;
   savedSinceSync_ = false;

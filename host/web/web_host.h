@@ -26,7 +26,7 @@ class WebHost final : public Host {
   void startTone(int frequency, double seconds) override;
   void stopTone() override;
   bool hasColourDisplay() override { return true; }
-  void trace(std::string_view event) override;
+  void pictureFileWritten() override { savedSinceSync_ = true; }
   void pictureStatus(std::string_view name, bool unsaved) override;
   void expectInput(const InputWait& wait) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
