@@ -95,6 +95,13 @@ std::string encodeUtf8(char32_t c) {
   return out;
 }
 
+int utf8ContinuationBytes(unsigned char lead) {
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return 0;
+}
+
 std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& position) {
   if (position >= text.size()) return std::nullopt;
   const auto lead = static_cast<unsigned char>(text[position]);

@@ -15,6 +15,9 @@ char32_t cp437ToUnicode(std::uint8_t code);
 std::optional<std::uint8_t> unicodeToCp437(char32_t character);
 
 std::string encodeUtf8(char32_t character);
+// How many continuation bytes a UTF-8 sequence with this lead byte has: 1 to
+// 3, or 0 for a plain ASCII byte and for a byte that starts no sequence.
+int utf8ContinuationBytes(unsigned char lead);
 // Decodes one UTF-8 character at `position`, advancing it; nullopt on bad input.
 std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& position);
 // A code page 437 string as UTF-8, each byte through cp437ToUnicode.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace korvik {
@@ -10,5 +11,11 @@ struct Machine;
 // typed; empty for none) and whether it has changed since that file was last
 // written or read.
 void showPictureStatus(Machine& machine, std::string_view fileName, bool unsaved);
+
+// The title a host shows for that status: "KORVIK", "KORVIK *",
+// "KORVIK - TEA.PIC *". Plain ASCII around the name: a window system may not
+// take other characters from a program whose C library runs in the default
+// locale.
+std::string pictureTitle(std::string_view name, bool unsaved);
 
 }  // namespace korvik

@@ -142,8 +142,7 @@ std::optional<ScriptEvent> KeyScriptReader::namedKey() {
 
 std::optional<ScriptEvent> KeyScriptReader::character(char lead) {
   // The whole UTF-8 sequence that the lead byte announces.
-  const auto first = static_cast<unsigned char>(lead);
-  const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+  const int extra = utf8ContinuationBytes(static_cast<unsigned char>(lead));
   std::string bytes(1, lead);
   for (int i = 0; i < extra; ++i) {
     const std::optional<char> more = take();

@@ -4,6 +4,7 @@
 
 #include "host/window/frame_render.h"
 #include "picture/picture_file.h"
+#include "platform/picture_status.h"
 
 namespace korvik {
 
@@ -69,8 +70,7 @@ void WebHost::syncFilesIfSaved() {
 }
 
 void WebHost::pictureStatus(std::string_view name, bool unsaved) {
-  const std::string title = std::string("KORVIK") +
-                            (name.empty() ? "" : " - " + std::string(name)) + (unsaved ? " *" : "");
+  const std::string title = pictureTitle(name, unsaved);
   EM_ASM(
       {
         document.title = UTF8ToString($0);

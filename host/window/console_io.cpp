@@ -133,7 +133,7 @@ KeyString readConsoleKey() {
   if (*first < 0x80) return KeyString(1, static_cast<char>(*first));
   // A UTF-8 character: gather its continuation bytes and find its code.
   std::string utf8(1, static_cast<char>(*first));
-  const int extra = (*first >= 0xF0) ? 3 : (*first >= 0xE0) ? 2 : 1;
+  const int extra = utf8ContinuationBytes(*first);
   for (int i = 0; i < extra; ++i) {
     const auto next = readByte(50);
     if (!next) break;

@@ -22,13 +22,13 @@
 #include "host/window/screenshot.h"
 #include "host/window/x11_wakeups.h"
 #include "platform/key_codes.h"
+#include "platform/picture_status.h"
 
 namespace korvik {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
-constexpr const char* kTitle = "KORVIK";
 
 // SIGTERM and SIGHUP are taken by a thread of their own (sigwait), which
 // leaves the signal here and wakes the event wait with an SDL event.
@@ -151,8 +151,8 @@ void WindowHost::openWindow() {
   const PixelSize size = initialWindowSize(options_.scale, usable.w, usable.h);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, flags);
+  window_ = SDL_CreateWindow(pictureTitle({}, false).c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window_ == nullptr) {
     noDisplayReason_ = std::string("the window cannot be opened: ") + SDL_GetError();
     closeWindow();
@@ -477,12 +477,7 @@ void WindowHost::pictureStatus(std::string_view name, bool unsaved) {
 
 void WindowHost::updateTitle() {
   if (window_ == nullptr) return;
-  // Plain ASCII around the name: SDL cannot hand other characters to X
-  // while the C library's locale is the default one.
-  std::string title = kTitle;
-  if (!pictureName_.empty()) title += " - " + pictureName_;
-  if (unsaved_) title += " *";
-  SDL_SetWindowTitle(window_, title.c_str());
+  SDL_SetWindowTitle(window_, pictureTitle(pictureName_, unsaved_).c_str());
 }
 
 void WindowHost::presentIfNeeded(const Display& display) {
