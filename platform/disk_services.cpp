@@ -42,6 +42,17 @@ CheckedPicture checkedPicture(Machine& machine, const std::vector<std::uint8_t>&
   return picture;
 }
 
+// The named picture file from the picture directory, or else from
+// `elsewhere` (when not empty), read and checked whole.
+CheckedPicture readCheckedPicture(Machine& machine, std::string_view fileName,
+                                  const std::filesystem::path& elsewhere) {
+  machine.host.trace("load " + cp437ToUtf8(fileName));
+  auto bytes = readPicture(machine, machine.pictures.directory, fileName);
+  if (!bytes && !elsewhere.empty()) bytes = readPicture(machine, elsewhere, fileName);
+  if (!bytes) raiseServiceError(machine, error::FileNotFound);
+  return checkedPicture(machine, *bytes);
+}
+
 }  // namespace
 
 void saveScreenImage(Machine& machine, std::string_view fileName) {
@@ -52,10 +63,7 @@ void saveScreenImage(Machine& machine, std::string_view fileName) {
 }
 
 CheckedPicture readScreenImage(Machine& machine, std::string_view fileName) {
-  machine.host.trace("load " + cp437ToUtf8(fileName));
-  auto bytes = readPicture(machine, machine.pictures.directory, fileName);
-  if (!bytes) raiseServiceError(machine, error::FileNotFound);
-  return checkedPicture(machine, *bytes);
+  return readCheckedPicture(machine, fileName, {});
 }
 
 void placeScreenImage(Machine& machine, const CheckedPicture& picture) {
@@ -69,12 +77,8 @@ void loadScreenImage(Machine& machine, std::string_view fileName) {
 }
 
 void loadProgramPicture(Machine& machine, std::string_view fileName) {
-  machine.host.trace("load " + cp437ToUtf8(fileName));
-  auto bytes = readPicture(machine, machine.pictures.directory, fileName);
-  const std::filesystem::path& programDirectory = machine.pictures.programDirectory;
-  if (!bytes && !programDirectory.empty()) bytes = readPicture(machine, programDirectory, fileName);
-  if (!bytes) raiseServiceError(machine, error::FileNotFound);
-  placeScreenImage(machine, checkedPicture(machine, *bytes));
+  placeScreenImage(machine,
+                   readCheckedPicture(machine, fileName, machine.pictures.programDirectory));
 }
 
 bool pictureFileExists(Machine& machine, std::string_view fileName) {
