@@ -10,7 +10,7 @@
 #include "editor/editor.h"
 #include "editor/main_loop.h"
 #include "host/headless/headless_runner.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 #ifdef KORVIK_HAVE_WINDOW
 #include "host/window/window_runner.h"

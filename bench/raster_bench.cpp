@@ -11,13 +11,13 @@
 #include <ctime>
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/graphics_screen.h"
-#include "platform/machine.h"
-#include "platform/raster.h"
-#include "platform/screen_services.h"
-#include "platform/stamp_image.h"
-#include "platform/text_services.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_services.h"
+#include "platform/machine/text_services.h"
+#include "platform/raster/drawing.h"
+#include "platform/raster/graphics_screen.h"
+#include "platform/raster/raster.h"
+#include "platform/raster/stamp_image.h"
 #include "support/test_host.h"
 
 namespace korvik {

@@ -5,7 +5,7 @@
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/sound.h"
+#include "platform/machine/sound.h"
 
 namespace korvik {
 

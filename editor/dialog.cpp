@@ -4,9 +4,9 @@
 
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
-#include "platform/input_wait.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/machine/input_wait.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/keyboard.h"
 
 namespace korvik {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host.h"
-#include "platform/input_wait.h"
+#include "platform/machine/host.h"
+#include "platform/machine/input_wait.h"
 
 namespace korvik {
 

@@ -7,8 +7,8 @@
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/undo_history.h"
-#include "platform/service_error.h"
-#include "platform/stamp_image.h"
+#include "platform/raster/service_error.h"
+#include "platform/raster/stamp_image.h"
 
 namespace korvik {
 

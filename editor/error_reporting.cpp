@@ -8,10 +8,10 @@
 #include "editor/call_sites.h"
 #include "editor/dialog.h"
 #include "editor/editor.h"
-#include "platform/machine.h"
-#include "platform/program_end.h"
-#include "platform/screen_services.h"
-#include "platform/text_services.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/program_end.h"
+#include "platform/machine/screen_services.h"
+#include "platform/machine/text_services.h"
 
 namespace korvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/service_error.h"
+#include "platform/raster/service_error.h"
 
 namespace korvik {
 

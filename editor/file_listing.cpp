@@ -4,8 +4,8 @@
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/disk_services.h"
-#include "platform/text_services.h"
+#include "platform/machine/disk_services.h"
+#include "platform/machine/text_services.h"
 
 namespace korvik {
 

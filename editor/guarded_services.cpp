@@ -1,8 +1,8 @@
 #include "editor/guarded_services.h"
 
-#include "platform/machine.h"
-#include "platform/screen_services.h"
-#include "platform/sound.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_services.h"
+#include "platform/machine/sound.h"
 
 namespace korvik::guarded {
 

@@ -6,9 +6,9 @@
 
 #include "editor/call_sites.h"
 #include "editor/editor.h"
-#include "platform/drawing.h"
-#include "platform/stamp_image.h"
-#include "platform/text_services.h"
+#include "platform/machine/text_services.h"
+#include "platform/raster/drawing.h"
+#include "platform/raster/stamp_image.h"
 
 // The screen, text and sound services as the editor calls them. Every call
 // names its call site; when the service fails, the editor's failure handler

@@ -14,10 +14,10 @@
 #include "editor/title_screen.h"
 #include "editor/undo_history.h"
 #include "editor/work_screen.h"
-#include "platform/input_wait.h"
-#include "platform/key_codes.h"
-#include "platform/machine.h"
-#include "platform/text_services.h"
+#include "platform/machine/input_wait.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/text_services.h"
 
 namespace korvik {
 

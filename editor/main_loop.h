@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

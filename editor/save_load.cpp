@@ -9,10 +9,10 @@
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
-#include "platform/disk_services.h"
-#include "platform/file_name.h"
-#include "platform/service_error.h"
-#include "platform/short_names.h"
+#include "platform/files/file_name.h"
+#include "platform/files/short_names.h"
+#include "platform/machine/disk_services.h"
+#include "platform/machine/machine.h"
 
 namespace korvik {
 

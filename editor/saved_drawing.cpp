@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "editor/editor.h"
-#include "platform/machine.h"
-#include "platform/picture_status.h"
-#include "platform/stamp_image.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/picture_status.h"
+#include "platform/raster/stamp_image.h"
 
 namespace korvik {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics_screen.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik {
 

@@ -8,7 +8,7 @@
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
-#include "platform/program_end.h"
+#include "platform/machine/program_end.h"
 
 namespace korvik {
 

@@ -4,8 +4,8 @@
 
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
-#include "platform/disk_services.h"
-#include "platform/machine.h"
+#include "platform/machine/disk_services.h"
+#include "platform/machine/machine.h"
 
 namespace korvik {
 

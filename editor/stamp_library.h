@@ -3,7 +3,7 @@
 #include <array>
 
 #include "editor/symbol_kind.h"
-#include "platform/stamp_image.h"
+#include "platform/raster/stamp_image.h"
 
 namespace korvik {
 

@@ -8,8 +8,8 @@
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/font.h"
-#include "platform/text_services.h"
+#include "platform/machine/text_services.h"
+#include "platform/raster/font.h"
 
 namespace korvik {
 

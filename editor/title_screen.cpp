@@ -7,12 +7,12 @@
 #include "editor/dialog.h"
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
-#include "platform/adapter.h"
-#include "platform/input_wait.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/program_end.h"
-#include "platform/text_services.h"
+#include "platform/machine/adapter.h"
+#include "platform/machine/input_wait.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/program_end.h"
+#include "platform/machine/text_services.h"
 
 namespace korvik {
 

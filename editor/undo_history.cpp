@@ -7,7 +7,7 @@
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
 #include "editor/saved_drawing.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace korvik {
 

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "editor/editor_state.h"
-#include "platform/stamp_image.h"
+#include "platform/raster/stamp_image.h"
 
 namespace korvik {
 

@@ -5,7 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/guarded_services.h"
-#include "platform/text_services.h"
+#include "platform/machine/text_services.h"
 
 namespace korvik {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/cp437.h"
+#include "platform/raster/cp437.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
   std::ofstream out(argv[2]);
   out << "// Generated from the CGA font by tools/make_font_table.cpp; do not edit.\n"
-         "#include \"platform/font.h\"\n\nnamespace korvik {\nnamespace {\n"
+         "#include \"platform/raster/font.h\"\n\nnamespace korvik {\nnamespace {\n"
          "constexpr std::array<Glyph, 256> kGlyphs = {{\n";
   for (const auto& glyph : glyphs) {
     out << "    {{";

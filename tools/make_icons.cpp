@@ -13,8 +13,8 @@
 
 #include "app/pic/png_output.h"
 #include "host/output/output_file.h"
-#include "platform/drawing.h"
-#include "platform/graphics_screen.h"
+#include "platform/raster/drawing.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace {
 

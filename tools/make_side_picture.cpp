@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "picture/picture_file.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/graphics_screen.h"
+#include "platform/raster/drawing.h"
+#include "platform/raster/font.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace {
 

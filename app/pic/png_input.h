@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/graphics_screen.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik::pic {
 

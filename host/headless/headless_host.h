@@ -7,7 +7,7 @@
 #include "host/headless/key_script.h"
 #include "host/output/output_file.h"
 #include "host/pointer/input_queue.h"
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

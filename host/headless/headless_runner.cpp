@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "host/headless/headless_host.h"
-#include "platform/machine.h"
-#include "platform/service_error.h"
+#include "platform/machine/machine.h"
+#include "platform/raster/service_error.h"
 
 namespace korvik {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <sstream>
 
-#include "platform/cp437.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
+#include "platform/raster/cp437.h"
 
 namespace korvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "picture/picture_file.h"
-#include "platform/cp437.h"
+#include "platform/raster/cp437.h"
 
 namespace korvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

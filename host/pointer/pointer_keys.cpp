@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 
 namespace korvik {
 

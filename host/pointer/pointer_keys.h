@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

@@ -4,7 +4,7 @@
 
 #include "host/window/frame_render.h"
 #include "picture/picture_file.h"
-#include "platform/picture_status.h"
+#include "platform/machine/picture_status.h"
 
 namespace korvik {
 

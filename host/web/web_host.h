@@ -7,7 +7,7 @@
 
 #include "host/pointer/input_queue.h"
 #include "host/window/frame_render.h"
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

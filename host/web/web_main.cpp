@@ -12,7 +12,7 @@
 #include "editor/main_loop.h"
 #include "host/web/web_host.h"
 #include "host/window/key_mapping.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

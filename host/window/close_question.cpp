@@ -1,7 +1,7 @@
 #include "host/window/close_question.h"
 
 #include "host/window/frame_render.h"
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
 namespace korvik {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

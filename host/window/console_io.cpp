@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/raster/cp437.h"
 
 namespace korvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
 namespace korvik {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/machine/display.h"
 
 namespace korvik {
 

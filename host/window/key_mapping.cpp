@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
+#include "platform/raster/cp437.h"
 
 namespace korvik {
 namespace {

@@ -21,8 +21,8 @@
 #include "host/window/recovery_file.h"
 #include "host/window/screenshot.h"
 #include "host/window/x11_wakeups.h"
-#include "platform/key_codes.h"
-#include "platform/picture_status.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/picture_status.h"
 
 namespace korvik {
 namespace {

@@ -14,7 +14,7 @@
 #include "host/window/tone_player.h"
 #include "host/window/visual_bell.h"
 #include "host/window/window_runner.h"
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik {
 

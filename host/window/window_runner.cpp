@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "host/window/window_host.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 // Under LeakSanitizer (the sanitizer builds of the tests): the desktop bus
 // library that SDL's video subsystem brings in keeps a buffer past its own

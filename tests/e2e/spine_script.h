@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "e2e/arrow_keys.h"
-#include "platform/graphics_screen.h"
+#include "platform/raster/graphics_screen.h"
 #include "support/korvik_run.h"
 #include "support/screen_picture.h"
 

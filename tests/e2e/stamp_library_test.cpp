@@ -10,7 +10,7 @@
 #include "e2e/editor_script.h"
 #include "e2e/spine_script.h"
 #include "picture/picture_file.h"
-#include "platform/graphics_screen.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik::spine {
 namespace {

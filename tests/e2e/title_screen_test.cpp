@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e/spine_script.h"
-#include "platform/cp437.h"
+#include "platform/raster/cp437.h"
 
 namespace korvik::spine {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "editor/editor.h"
 #include "editor/main_loop.h"
-#include "platform/input_wait.h"
-#include "platform/machine.h"
+#include "platform/machine/input_wait.h"
+#include "platform/machine/machine.h"
 #include "support/key_storm.h"
 #include "support/test_editor.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "picture/picture_file.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 
 namespace korvik::testing {
 

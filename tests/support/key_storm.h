@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 
 namespace korvik::testing {
 

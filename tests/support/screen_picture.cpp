@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
 namespace korvik::testing {
 

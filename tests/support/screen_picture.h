@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics_screen.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik::testing {
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "host/headless/headless_runner.h"
-#include "platform/disk_services.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/program_end.h"
-#include "platform/screen_services.h"
-#include "platform/service_error.h"
-#include "platform/sound.h"
-#include "platform/text_services.h"
+#include "platform/machine/disk_services.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/program_end.h"
+#include "platform/machine/screen_services.h"
+#include "platform/machine/sound.h"
+#include "platform/machine/text_services.h"
+#include "platform/raster/service_error.h"
 
 namespace {
 

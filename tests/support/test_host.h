@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "platform/machine/host.h"
+#include "platform/machine/machine.h"
 
 namespace korvik::testing {
 

@@ -24,10 +24,10 @@
 #include <thread>
 
 #include "host/window/window_runner.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/program_end.h"
-#include "platform/screen_services.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/program_end.h"
+#include "platform/machine/screen_services.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/disk_services.h"
+#include "platform/machine/disk_services.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/disk_faults.h"
-#include "platform/host.h"
-#include "platform/machine.h"
-#include "platform/screen_services.h"
-#include "platform/service_error.h"
+#include "platform/files/disk_faults.h"
+#include "platform/machine/host.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_services.h"
+#include "platform/raster/service_error.h"
 #include "support/screen_picture.h"
 
 namespace korvik {

@@ -10,8 +10,8 @@
 
 #include "editor/editor.h"
 #include "editor/main_loop.h"
-#include "platform/key_codes.h"
-#include "platform/machine.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
 #include "support/korvik_run.h"
 #include "support/screen_picture.h"
 #include "support/test_editor.h"

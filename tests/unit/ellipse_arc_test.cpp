@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/drawing.h"
+#include "platform/raster/drawing.h"
 #include "support/screen_picture.h"
 
 namespace korvik {

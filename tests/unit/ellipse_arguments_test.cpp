@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/machine.h"
-#include "platform/screen_services.h"
-#include "platform/service_error.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_services.h"
+#include "platform/raster/service_error.h"
 #include "support/test_host.h"
 
 namespace korvik {

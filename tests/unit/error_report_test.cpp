@@ -16,9 +16,9 @@
 #include "editor/error_reporting.h"
 #include "editor/placement_grid.h"
 #include "editor/stamp_library.h"
-#include "platform/machine.h"
-#include "platform/screen_services.h"
-#include "platform/text_services.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_services.h"
+#include "platform/machine/text_services.h"
 #include "support/screen_picture.h"
 #include "support/test_editor.h"
 

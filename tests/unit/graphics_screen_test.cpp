@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/drawing.h"
-#include "platform/service_error.h"
-#include "platform/stamp_image.h"
+#include "platform/raster/drawing.h"
+#include "platform/raster/service_error.h"
+#include "platform/raster/stamp_image.h"
 #include "support/screen_picture.h"
 
 namespace korvik {

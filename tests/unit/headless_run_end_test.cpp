@@ -9,10 +9,10 @@
 #include <string>
 
 #include "host/headless/headless_runner.h"
-#include "platform/machine.h"
-#include "platform/program_end.h"
-#include "platform/screen_services.h"
-#include "platform/text_services.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/program_end.h"
+#include "platform/machine/screen_services.h"
+#include "platform/machine/text_services.h"
 #include "support/korvik_run.h"
 
 namespace korvik {

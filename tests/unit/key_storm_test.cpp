@@ -14,7 +14,7 @@
 #include "editor/editor.h"
 #include "editor/main_loop.h"
 #include "picture/picture_file.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "support/korvik_run.h"
 #include "support/test_editor.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/window/frame_layout.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 
 namespace korvik {
 namespace {

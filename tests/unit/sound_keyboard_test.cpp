@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/service_error.h"
-#include "platform/sound.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/sound.h"
+#include "platform/raster/service_error.h"
 #include "support/test_host.h"
 
 namespace korvik {

@@ -1,16 +1,16 @@
 // Text in cells: positions, the fit rule, control codes, newlines and the
 // scroll that keeps row 25 fixed.
 
-#include "platform/text_services.h"
+#include "platform/machine/text_services.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "platform/font.h"
-#include "platform/machine.h"
-#include "platform/screen_services.h"
-#include "platform/service_error.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_services.h"
+#include "platform/raster/font.h"
+#include "platform/raster/service_error.h"
 #include "support/screen_picture.h"
 #include "support/test_host.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/window/frame_render.h"
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
 namespace korvik {
 namespace {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/machine/host.h"
+
+namespace korvik {
+
+// Returns at once: the oldest waiting key, or the empty string. Ctrl+Break
+// (code 3) also silences a tone that is sounding.
+struct Machine;
+
+KeyString pollKey(Machine& machine);
+
+}  // namespace korvik
