@@ -37,6 +37,13 @@ for library in libsdl2 libpng; do
   grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Package) == korvik ]] || fail "the package is not named korvik"
+# The description: the summary, then the long text as continuation lines,
+# none of them carrying a list separator left over from the build.
+description=$(dpkg-deb -f "$deb" Description)
+[[ $(head -1 <<<"$description") == "flowchart editor for a 640 x 200 two-colour screen" ]] ||
+  fail "the package's summary is: $(head -1 <<<"$description")"
+grep -q 'KORVIK draws flowcharts' <<<"$description" || fail "the package has no long description"
+grep -n ';' <<<"$description" && fail "the package description holds ';': $description"
 
 already=$(dpkg-query -W -f='${Status}' korvik 2>/dev/null)
 if [[ $(id -u) -ne 0 || $already == *"install ok installed"* ]]; then
