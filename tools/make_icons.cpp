@@ -52,7 +52,8 @@ korvik::pic::GreyImage iconOfSize(const GraphicsScreen& screen, int size) {
       for (int row = top; row < bottom && !lit; ++row) {
         for (int column = left; column < right && !lit; ++column) lit = screen.pixel(column, row);
       }
-      image.pixels[static_cast<std::size_t>(y) * size + x] = lit ? 1 : 0;
+      image.pixels[static_cast<std::size_t>(y) * size + x] =
+          lit ? korvik::pic::kWhite : korvik::pic::kBlack;
     }
   }
   return image;

@@ -34,7 +34,8 @@ struct ViewArea {
 };
 ViewArea viewArea(const ViewOptions& options);
 
-// One byte per pixel, 1 for white and 0 for black, rows top to bottom.
+// One byte per pixel, its brightness from 0 (black) to 255 (white), rows top
+// to bottom.
 struct GreyImage {
   int width = 0;
   int height = 0;
@@ -42,8 +43,15 @@ struct GreyImage {
   std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The picture as the image file shows it: each output pixel takes the colour
-// of the screen pixel under its centre, so edges stay crisp at any size.
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kWhite = 255;
+
+// The picture as the image file shows it. At its natural size (one image
+// column per shown screen column) and above, each output pixel takes the
+// colour of the screen pixel under its centre, so edges stay crisp in black
+// and white. Smaller (thumbnails), each output pixel is the average of the
+// screen area it covers, in grey levels, so that one-pixel outlines stay
+// visible instead of falling between the sampled pixels.
 GreyImage renderView(const GraphicsScreen& screen, const ViewOptions& options);
 
 // Whether the screen pixel at (x, y) is white in the view.

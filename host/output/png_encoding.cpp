@@ -30,10 +30,11 @@ bool writeRows(std::vector<std::uint8_t>& out, int width, int height, PngPixels 
     return false;
   }
   png_set_write_fn(png, &out, appendBytes, noFlush);
-  const bool grey = pixels == PngPixels::Grey1;
+  const int bitDepth = pixels == PngPixels::Grey1 ? 1 : 8;
+  const int colourType = pixels == PngPixels::Rgb8 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY;
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-               grey ? 1 : 8, grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);

@@ -109,10 +109,34 @@ done <<'TABLE'
 --strip§--size§1024        1024 x 768
 TABLE
 
-# Crisp: nothing but black and white, at any size.
-expect 0 "" to-png --size 300 CHART.PIC thumb.png
-colours=$(convert thumb.png -colorspace Gray -format '%k' info:)
-[[ $colours -eq 2 ]] || fail "the 300-pixel image has $colours colours, not 2"
+# Crisp at and above the natural size: nothing but black and white.
+for size in 559 600; do
+  expect 0 "" to-png --size $size CHART.PIC crisp.png
+  colours=$(convert crisp.png -colorspace Gray -format '%k' info:)
+  [[ $colours -eq 2 ]] || fail "the $size-pixel image has $colours colours, not 2"
+done
+
+# Thumbnails, below the natural size, average the pixels into grey levels, so
+# that no lit pixel of a chart falls between samples: the thumbnail pixel
+# under the centre of every lit pixel of the natural-size image is lit too.
+expect 0 "" to-png "$session" natural.png
+for size in 128 256; do
+  expect 0 "" to-png --size $size "$session" thumb.png
+  read -r width height < <(identify -format '%w %h' thumb.png)
+  colours=$(convert thumb.png -colorspace Gray -format '%k' info:)
+  [[ $colours -gt 2 ]] || fail "the $size-pixel thumbnail has no grey levels"
+  lost=$({ grey thumb.png; grey natural.png; } | od -An -v -tu1 |
+    awk -v tw="$width" -v th="$height" -v nw=559 -v nh=480 '
+      { for (i = 1; i <= NF; ++i) {
+          if (n < tw * th) { thumb[n] = $i }
+          else {
+            k = n - tw * th; x = k % nw; y = int(k / nw)
+            if ($i > 0 && thumb[int((y + 0.5) * th / nh) * tw + int((x + 0.5) * tw / nw)] == 0) lost++
+          }
+          ++n } }
+      END { print lost + 0 }')
+  [[ $lost -eq 0 ]] || fail "the $size-pixel thumbnail lost $lost lit pixels of the chart"
+done
 
 # --- SVG: the same pixels as the PNG when drawn at a whole scale. ---
 for options in "" "--strip" "--paper" "--paper --strip"; do
