@@ -27,7 +27,13 @@ ExitStatus info(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const PictureInput input = readPictureInput(file);
     std::cout << describePicture(file, input);
-    if (!input.isPicture()) status = ExitStatus::Refused;
+    // A file that cannot be read is a file problem, as for every other
+    // command, and outweighs one that is read and refused.
+    if (!input.readable()) {
+      status = ExitStatus::FileProblem;
+    } else if (!input.isPicture() && status == ExitStatus::Done) {
+      status = ExitStatus::Refused;
+    }
   }
   return status;
 }

@@ -180,19 +180,25 @@ for kind in PNG8 PNG24 PNG48 PNG32; do
   cmp -s CHART.PIC KIND.PIC || fail "a $kind PNG gave another picture"
 done
 
-# --- Refusals of info and the picture readers: status 1. ---
+# --- Refusals of info and the picture readers: status 1, and 3 for a file
+# that cannot be read, as for every command. ---
 : >empty.PIC
 # Cut inside the data: 63 records, of which the header takes 7 bytes.
 head -c 8064 CHART.PIC >cut.PIC
 { head -c 5 CHART.PIC; printf '\x10\x00'; tail -c +8 CHART.PIC; } >shortlen.PIC
-while read -r file words; do
-  expect 1 "${words//§/ }" info "$file"
+while read -r file status words; do
+  expect "$status" "${words//§/ }" info "$file"
 done <<'TABLE'
-text.txt      not§a§picture§file:§its§first§byte§is§68,§a§picture§file§begins§with§FD
-empty.PIC     not§a§picture§file:§it§is§empty
-cut.PIC       picture§file§cut§short:§it§ends§after§8057§of§its§16384§screen§bytes
-missing.PIC   cannot§be§read:§No§such§file§or§directory
+text.txt      1  not§a§picture§file:§its§first§byte§is§68,§a§picture§file§begins§with§FD
+empty.PIC     1  not§a§picture§file:§it§is§empty
+cut.PIC       1  picture§file§cut§short:§it§ends§after§8057§of§its§16384§screen§bytes
+missing.PIC   3  cannot§be§read:§No§such§file§or§directory
 TABLE
+expect 3 "missing.PIC: cannot be read" info text.txt missing.PIC
+for command in "to-png missing.PIC out.png" "to-svg missing.PIC out.svg" "from-png missing.png OUT.PIC"; do
+  # shellcheck disable=SC2086
+  expect 3 "cannot be read" $command
+done
 expect 1 "text.txt: not a picture file" info CHART.PIC text.txt
 grep -qF "CHART.PIC: picture file" out.txt || fail "info of two files left out the picture"
 # A stored length under a screen loads: a picture, with a note.
