@@ -18,8 +18,17 @@ void appendRuns(std::string& path, const GraphicsScreen& screen, const ViewArea&
     const int start = x;
     while (x < kScreenWidth && screen.pixel(x, y)) ++x;
     const int width = x - start;
-    path += "M" + number(start - area.firstColumn) + " " + number(y) + "h" + number(width) +
-            "v1h-" + number(width) + "z";
+    // Appended piece by piece: GCC 12 warns (wrongly) of overlapping copies
+    // in a chain of + on a literal.
+    path += 'M';
+    path += number(start - area.firstColumn);
+    path += ' ';
+    path += number(y);
+    path += 'h';
+    path += number(width);
+    path += "v1h-";
+    path += number(width);
+    path += 'z';
   }
 }
 
