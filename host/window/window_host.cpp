@@ -454,12 +454,14 @@ void WindowHost::endOnSignal(const Display& display) {
     std::string problem;
     const auto directory = recoveryDirectory();
     if (!directory) problem = "neither XDG_STATE_HOME nor HOME is set";
-    const auto written = directory ? writeRecoveryPicture(*directory, display.graphics.buffer,
-                                                          std::time(nullptr), problem)
-                                   : std::nullopt;
+    const auto written = directory
+                             ? writeRecoveryPicture(*directory, display.graphics.buffer, problem)
+                             : std::nullopt;
     if (written) {
-      std::fprintf(stderr, "korvik: ended with unsaved changes; the drawing is in %s\n",
-                   written->c_str());
+      std::fprintf(stderr,
+                   "korvik: ended with unsaved changes; the drawing is in %s\n"
+                   "korvik: to open it: korvik %s\n",
+                   written->c_str(), shellQuoted(written->string()).c_str());
     } else {
       std::fprintf(stderr, "korvik: ended with unsaved changes, which could not be kept: %s\n",
                    problem.c_str());

@@ -27,11 +27,14 @@ sleep 0.5
 kill -TERM "$korvik_pid"
 wait_for_end "SIGTERM with an unsaved drawing"
 [ "$status" = 143 ] || fail "SIGTERM ended with status $status, not by the signal (143)"
-written=("$recovery"/korvik-*.PIC)
+written=("$recovery"/RECOV*.PIC)
+[ "${written[0]}" = "$recovery/RECOV001.PIC" ] || fail "the picture is ${written[0]}, not RECOV001.PIC"
 [ -f "${written[0]}" ] || fail "no picture in $recovery: $(cat "$work/korvik.log")"
 [ "${#written[@]}" = 1 ] || fail "more than one picture in $recovery"
 grep -q "the drawing is in ${written[0]}" "$work/korvik.log" ||
   fail "the path is not on standard error: $(cat "$work/korvik.log")"
+grep -q "to open it: korvik ${written[0]}\$" "$work/korvik.log" ||
+  fail "the command to open it is not on standard error: $(cat "$work/korvik.log")"
 
 # The same keys under the headless runner: its dump is the screen as a picture.
 {
@@ -45,6 +48,46 @@ grep -q "the drawing is in ${written[0]}" "$work/korvik.log" ||
 } >"$work/keys"
 "$korvik" --headless --keys "$work/keys" --dump "$work/screen.PIC"
 cmp "${written[0]}" "$work/screen.PIC" || fail "the recovered picture is not the screen"
+# The command it gives opens it.
+echo " " >"$work/pass-title"
+"$korvik" --headless --keys "$work/pass-title" --trace "$work/open.trace" "${written[0]}" ||
+  fail "korvik ${written[0]} failed: $(cat "$work/open.trace")"
+grep -qx "load RECOV001.PIC" "$work/open.trace" || fail "korvik ${written[0]}: $(cat "$work/open.trace")"
+grep -q "^error" "$work/open.trace" && fail "korvik ${written[0]}: $(cat "$work/open.trace")"
+
+# --- Two windows with unsaved drawings, ended in the same moment ----------------------
+rm -f "$recovery"/*.PIC
+start_two() {  # log
+  "$korvik" --mute >"$1" 2>&1 &
+  pids+=($!)
+  korvik_pids+=($!)
+  local window
+  window="$(timeout 10 xdotool search --sync --onlyvisible --pid "$!" | head -1)" ||
+    fail "no window appeared: $(cat "$1")"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key space
+  sleep 0.5
+  stamp_a_process
+}
+korvik_pids=()
+start_two "$work/first.log"
+start_two "$work/second.log"
+# The second one's drawing differs: a second PROC one cell to the right.
+xdotool key --delay 20 $(printf 'Right %.0s' $(seq 14)) Return
+sleep 0.5
+kill -TERM "${korvik_pids[@]}"
+for korvik_pid in "${korvik_pids[@]}"; do wait_for_end "SIGTERM to two windows"; done
+written=("$recovery"/RECOV*.PIC)
+[ "${#written[@]}" = 2 ] || fail "two windows kept ${#written[@]} pictures: ${written[*]}"
+{ cat "$work/keys"; for _ in $(seq 14); do echo "<RIGHT>"; done; echo "<ENTER>"; } >"$work/keys2"
+"$korvik" --headless --keys "$work/keys2" --dump "$work/screen2.PIC"
+if cmp -s "${written[0]}" "$work/screen.PIC"; then
+  cmp -s "${written[1]}" "$work/screen2.PIC" || fail "the second drawing was not kept"
+else
+  cmp -s "${written[0]}" "$work/screen2.PIC" || fail "neither drawing is RECOV001.PIC"
+  cmp -s "${written[1]}" "$work/screen.PIC" || fail "the first drawing was not kept"
+fi
 
 # --- Nothing unsaved, then SIGHUP -----------------------------------------------------
 rm -f "$recovery"/*.PIC
