@@ -7,7 +7,6 @@
 #include "editor/drawing_mode.h"
 #include "editor/editor.h"
 #include "editor/stamp_library.h"
-#include "platform/machine/text_services.h"
 #include "platform/raster/font.h"
 
 namespace korvik {

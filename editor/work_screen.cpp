@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "platform/machine/text_services.h"
 
 namespace korvik {
 
@@ -65,7 +64,9 @@ void drawSolidFigure(Editor& editor, const std::array<std::array<int, 4>, N>& li
   editor.door.floodFill(CallSite::IconFill, seedX, seedY, Colour::Foreground, Colour::Foreground);
 }
 
-void drawIcons(Editor& editor) {
+// The palette's icons in their drawing order, which matters: each fill stops
+// at whatever was drawn before it. PROC, IPOP, DOC, PREP and DESC first.
+void drawUpperIcons(Editor& editor) {
   // PROC
   editor.door.fillBox(CallSite::ProcIcon, 4, 4, 36, 16, Colour::Foreground);
 
@@ -94,7 +95,10 @@ void drawIcons(Editor& editor) {
   drawSolidFigure<4>(editor,
                      {{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
                      50);  // DESC
+}
 
+// Then TAPE, AUX, TERM and DISK.
+void drawLowerIcons(Editor& editor) {
   // TAPE: a disc with the default aspect and a two-pixel tail.
   editor.door.drawEllipse(CallSite::TapeIconDisc, 58, 50, 13);
   drawSolidFigure<2>(editor, {{{60, 55, 76, 55}, {60, 54, 76, 54}}}, 60, 50);
@@ -117,6 +121,11 @@ void drawIcons(Editor& editor) {
   drawSolidFigure<2>(editor, {{{8, 84, 32, 84}, {8, 96, 32, 96}}}, 16, 88);
 
   // The eraser's cell stays empty.
+}
+
+void drawIcons(Editor& editor) {
+  drawUpperIcons(editor);
+  drawLowerIcons(editor);
 }
 
 void writeMenuWords(Editor& editor) {
