@@ -3,9 +3,7 @@
 #include "editor/dialog.h"
 #include "editor/drawing_mode.h"
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/machine/sound.h"
 
 namespace korvik {
 
@@ -21,7 +19,7 @@ void toggleLinesMode(Editor& editor) {
 
 void setLineStart(Editor& editor, Point at) {
   editor.state.lineStart = at;
-  beep(editor.machine);
+  editor.door.beep();
   // Nothing marks the start point; the box saves and restores the arrow with
   // whatever else lies under it.
   showNotice(editor, "MOVE CURSOR TO END OF LINE");
@@ -31,7 +29,7 @@ void drawConnectingLine(Editor& editor, Point from, Point to) {
   // The line sets pixels; with the arrow on, stamping it back would invert the
   // line where the two meet.
   toggleCursorAtPointer(editor);
-  guarded::drawLine(editor, CallSite::ConnectingLine, from.x, from.y, to.x, to.y);
+  editor.door.drawLine(CallSite::ConnectingLine, from.x, from.y, to.x, to.y);
   toggleCursorAtPointer(editor);
   editor.state.lineStart.reset();
   showNotice(editor, kStartNotice);

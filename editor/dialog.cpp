@@ -3,10 +3,7 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
-#include "platform/machine/input_wait.h"
 #include "platform/machine/key_codes.h"
-#include "platform/machine/keyboard.h"
 
 namespace korvik {
 
@@ -36,23 +33,22 @@ bool acceptedInField(unsigned char code) {
 }  // namespace
 
 void openDialog(Editor& editor, std::string_view prompt) {
-  editor.dialogSaveUnder =
-      guarded::captureImage(editor, CallSite::DialogSaveUnder, kBoxLeft, kBoxTop, kBoxRight,
-                            kBoxBottom, kSaveUnderCapacity);
-  guarded::fillBox(editor, CallSite::DialogBlank, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
-                   Colour::Background);
-  guarded::drawBox(editor, CallSite::DialogOuterFrame, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
-                   Colour::Foreground);
-  guarded::drawBox(editor, CallSite::DialogInnerFrame, kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2,
-                   kBoxBottom - 2, Colour::Foreground);
-  guarded::locateText(editor, CallSite::DialogPromptPlace, kPromptRow, kPromptColumn);
-  guarded::printText(editor, CallSite::DialogPrompt, prompt);
+  editor.dialogSaveUnder = editor.door.captureImage(CallSite::DialogSaveUnder, kBoxLeft, kBoxTop,
+                                                    kBoxRight, kBoxBottom, kSaveUnderCapacity);
+  editor.door.fillBox(CallSite::DialogBlank, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
+                      Colour::Background);
+  editor.door.drawBox(CallSite::DialogOuterFrame, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
+                      Colour::Foreground);
+  editor.door.drawBox(CallSite::DialogInnerFrame, kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2,
+                      kBoxBottom - 2, Colour::Foreground);
+  editor.door.locateText(CallSite::DialogPromptPlace, kPromptRow, kPromptColumn);
+  editor.door.printText(CallSite::DialogPrompt, prompt);
 }
 
 KeyString waitForKey(Editor& editor, const InputWait& wait) {
-  announceInputWait(editor.machine, wait);
+  editor.door.expectInput(wait);
   KeyString key;
-  while (key.empty()) key = pollKey(editor.machine);
+  while (key.empty()) key = editor.door.pollKey();
   return key;
 }
 
@@ -62,42 +58,42 @@ std::string readEntryField(Editor& editor, int row, int column, int maxLength, c
 
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
                            WaitKind kind) {
-  guarded::locateText(editor, CallSite::FieldPlace, row, column, CursorVisibility::Shown);
-  guarded::printText(editor, CallSite::FieldTemplate,
-                     std::string(static_cast<std::size_t>(maxLength), fillChar));
-  guarded::locateText(editor, CallSite::FieldStart, row, column, CursorVisibility::Shown);
+  editor.door.locateText(CallSite::FieldPlace, row, column, CursorVisibility::Shown);
+  editor.door.printText(CallSite::FieldTemplate,
+                        std::string(static_cast<std::size_t>(maxLength), fillChar));
+  editor.door.locateText(CallSite::FieldStart, row, column, CursorVisibility::Shown);
 
   std::string result;
   for (;;) {
     const KeyString key = waitForKey(editor, InputWait{.kind = kind});
     const char first = key[0];  // NUL for an extended key
     if (first == key::Enter) {
-      guarded::locateText(editor, CallSite::FieldCursorOff, std::nullopt, std::nullopt,
-                          CursorVisibility::Hidden);
+      editor.door.locateText(CallSite::FieldCursorOff, std::nullopt, std::nullopt,
+                             CursorVisibility::Hidden);
       return result;
     }
     if (first == key::Backspace) {
       if (!result.empty()) {
         // Step back onto the last character, put the template back over it
         // and step back again, so the position is on the freed cell.
-        guarded::printText(editor, CallSite::FieldRubOut,
-                           std::string{key::CursorLeft, fillChar, key::CursorLeft});
+        editor.door.printText(CallSite::FieldRubOut,
+                              std::string{key::CursorLeft, fillChar, key::CursorLeft});
         result.pop_back();
       }
       continue;
     }
     if (static_cast<int>(result.size()) >= maxLength) continue;
     if (acceptedInField(static_cast<unsigned char>(first))) {
-      guarded::printText(editor, CallSite::FieldEcho, std::string(1, first));
+      editor.door.printText(CallSite::FieldEcho, std::string(1, first));
       result.push_back(first);
     }
   }
 }
 
 void closeDialog(Editor& editor) {
-  guarded::fillBox(editor, CallSite::DialogClear, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
-                   Colour::Background);
-  guarded::stampImage(editor, CallSite::DialogRestore, kBoxLeft, kBoxTop, editor.dialogSaveUnder);
+  editor.door.fillBox(CallSite::DialogClear, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom,
+                      Colour::Background);
+  editor.door.stampImage(CallSite::DialogRestore, kBoxLeft, kBoxTop, editor.dialogSaveUnder);
 }
 
 bool askYesNo(Editor& editor, std::string_view prompt) {

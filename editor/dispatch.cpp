@@ -6,7 +6,6 @@
 #include "editor/editor.h"
 #include "editor/file_listing.h"
 #include "editor/grid_overlay.h"
-#include "editor/guarded_services.h"
 #include "editor/placement_grid.h"
 #include "editor/save_load.h"
 #include "editor/screen_commands.h"
@@ -134,8 +133,8 @@ bool dispatchPointer(Editor& editor, Point at) {
 }
 
 void clearPaletteMarkers(Editor& editor) {
-  guarded::drawLine(editor, CallSite::LeftMarkerClear, 0, 0, 0, 100, Colour::Background);
-  guarded::drawLine(editor, CallSite::RightMarkerClear, 80, 0, 80, 100, Colour::Background);
+  editor.door.drawLine(CallSite::LeftMarkerClear, 0, 0, 0, 100, Colour::Background);
+  editor.door.drawLine(CallSite::RightMarkerClear, 80, 0, 80, 100, Colour::Background);
 }
 
 void selectPaletteEntry(Editor& editor, SymbolKind kind) {
@@ -144,8 +143,8 @@ void selectPaletteEntry(Editor& editor, SymbolKind kind) {
   toggleCursorAtPointer(editor);
   clearPaletteMarkers(editor);
   const Marker& marker = kMarkers[static_cast<std::size_t>(kind)];
-  guarded::drawLine(editor, CallSite::MarkerDraw, marker.x, marker.top, marker.x, marker.bottom,
-                    Colour::Foreground);
+  editor.door.drawLine(CallSite::MarkerDraw, marker.x, marker.top, marker.x, marker.bottom,
+                       Colour::Foreground);
   toggleCursorAtPointer(editor);
   editor.state.selectedSymbol = kind;
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/machine_door.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/undo_history.h"
-#include "platform/raster/service_error.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {
@@ -18,11 +18,12 @@ struct Machine;
 // between calls lives here, and every command gets the editor it acts on. Two
 // editors on two machines never see each other.
 struct Editor {
-  explicit Editor(Machine& runsOn) : machine(runsOn) {}
+  explicit Editor(Machine& runsOn) : door(runsOn) {}
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
-  Machine& machine;
+  // Everything the editor asks of the machine, and the handling of what fails.
+  MachineDoor door;
   EditorState state;
   StampLibrary stamps;
   // The pixels under the one box that can be open at a time.
@@ -37,12 +38,6 @@ struct Editor {
   // screen stands, as the host file system names it (korvik PATH); empty for
   // none.
   std::optional<std::string> startPicture;
-
-  // Gets every failure of a guarded service call once it is set (runEditor
-  // sets it before the first such call); while it is unset, the failure goes
-  // on to the caller.
-  using FailureHandler = void (*)(Editor&, const ServiceError&);
-  FailureHandler onFailure = nullptr;
 };
 
 }  // namespace korvik

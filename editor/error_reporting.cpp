@@ -1,6 +1,5 @@
 #include "editor/error_reporting.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,10 +7,6 @@
 #include "editor/call_sites.h"
 #include "editor/dialog.h"
 #include "editor/editor.h"
-#include "platform/machine/machine.h"
-#include "platform/machine/program_end.h"
-#include "platform/machine/screen_services.h"
-#include "platform/machine/text_services.h"
 
 namespace korvik {
 
@@ -55,20 +50,10 @@ std::string numberText(int number) {
   return (number < 0 ? "" : " ") + std::to_string(number) + " ";
 }
 
-[[noreturn]] void fatalReport(Machine& machine, const ServiceError& failure) {
-  // Ending the program clears the screen at once, so the report also goes to
-  // standard error where it can still be read.
-  const std::string line =
-      "E R R O R  #" + numberText(failure.number) + "  LINE:" + numberText(failure.location);
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
-  try {
-    clearScreen(machine);
-    printText(machine, line, LineEnd::Newline);
-  } catch (const ServiceError&) {
-    // The screen could not take the report; standard error has it.
-  }
-  endProgram(machine, ExitStatus::Failure);
+// The report names the failure and, after "LINE:", the call site that failed.
+[[noreturn]] void fatalReport(Editor& editor, const ServiceError& failure) {
+  editor.door.endWithReport("E R R O R  #" + numberText(failure.number) +
+                            "  LINE:" + numberText(failure.location));
 }
 
 }  // namespace
@@ -80,10 +65,15 @@ void reportError(Editor& editor, const ServiceError& failure) {
     return;
   }
   const std::optional<std::string_view> message = messageFor(failure.number);
-  if (!message) fatalReport(editor.machine, failure);
+  if (!message) fatalReport(editor, failure);
 
   editor.state.errorMessage = std::string(*message);
   showNotice(editor, editor.state.errorMessage);
+}
+
+void armErrorReport(Editor& editor) {
+  editor.door.handleFailuresWith(
+      [&editor](const ServiceError& failure) { reportError(editor, failure); });
 }
 
 }  // namespace korvik

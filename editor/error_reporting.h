@@ -10,5 +10,7 @@ struct Editor;
 // failure and returns, passes over a missing side picture, or ends the program
 // with the fatal report, which names the failure's call site after "LINE:".
 void reportError(Editor& editor, const ServiceError& failure);
+// Makes reportError the handler of every failure at the editor's door.
+void armErrorReport(Editor& editor);
 
 }  // namespace korvik

@@ -2,28 +2,23 @@
 
 #include "editor/dialog.h"
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/machine/disk_services.h"
-#include "platform/machine/text_services.h"
 
 namespace korvik {
 
-namespace {}  // namespace
-
 void listPictureFiles(Editor& editor) {
   toggleCursorAtPointer(editor);
-  editor.listingSaveUnder = guarded::captureImage(editor, CallSite::ListingSaveScreen, 0, 0, 639,
-                                                  199, kWholeScreenImageBytes);
-  guarded::clearScreen(editor, CallSite::ListingClear);
-  attempt(editor, CallSite::FileListing, [&] { listFiles(editor.machine, "*.PIC"); });
+  editor.listingSaveUnder =
+      editor.door.captureImage(CallSite::ListingSaveScreen, 0, 0, 639, 199, kWholeScreenImageBytes);
+  editor.door.clearScreen(CallSite::ListingClear);
+  editor.door.listPictures(CallSite::FileListing, "*.PIC");
   // After a "FILE NOT FOUND" report the position is still behind the message
   // on row 12, so the prompt follows on row 13.
-  guarded::printText(editor, CallSite::ListingPromptLine, "", LineEnd::Newline);
-  guarded::printText(editor, CallSite::ListingPrompt, "PRESS A KEY TO CONTINUE");
+  editor.door.printText(CallSite::ListingPromptLine, "", LineEnd::Newline);
+  editor.door.printText(CallSite::ListingPrompt, "PRESS A KEY TO CONTINUE");
   waitForKey(editor);
-  guarded::clearScreen(editor, CallSite::ListingEndClear);
-  guarded::stampImage(editor, CallSite::ListingRestoreScreen, 0, 0, editor.listingSaveUnder);
+  editor.door.clearScreen(CallSite::ListingEndClear);
+  editor.door.stampImage(CallSite::ListingRestoreScreen, 0, 0, editor.listingSaveUnder);
   toggleCursorAtPointer(editor);
 }
 

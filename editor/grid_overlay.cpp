@@ -3,7 +3,6 @@
 #include <array>
 
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
 
 namespace korvik {
 
@@ -23,10 +22,10 @@ void toggleGridOverlay(Editor& editor) {
   // crossing is inverted twice and keeps whatever it held.
   const StampLibrary& library = editor.stamps;
   for (std::size_t line = 0; line < kVerticalLineX.size(); ++line) {
-    guarded::stampImage(editor, CallSite::GridVLineStamp, kVerticalLineX[line], 0,
-                        library.gridVLineImage);
-    guarded::stampImage(editor, CallSite::GridHLineStamp, kHorizontalLineLeft,
-                        kHorizontalLineY[line], library.gridHLineImage);
+    editor.door.stampImage(CallSite::GridVLineStamp, kVerticalLineX[line], 0,
+                           library.gridVLineImage);
+    editor.door.stampImage(CallSite::GridHLineStamp, kHorizontalLineLeft, kHorizontalLineY[line],
+                           library.gridHLineImage);
   }
 }
 

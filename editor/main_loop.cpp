@@ -7,7 +7,6 @@
 #include "editor/dispatch.h"
 #include "editor/editor.h"
 #include "editor/error_reporting.h"
-#include "editor/guarded_services.h"
 #include "editor/save_load.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
@@ -16,8 +15,6 @@
 #include "editor/work_screen.h"
 #include "platform/machine/input_wait.h"
 #include "platform/machine/key_codes.h"
-#include "platform/machine/machine.h"
-#include "platform/machine/text_services.h"
 
 namespace korvik {
 
@@ -70,8 +67,8 @@ void drawCursor(Editor& editor) {
 
 void eraseCursorAtPrevious(Editor& editor) {
   const Point& previous = editor.state.previousCursor;
-  guarded::stampImage(editor, CallSite::CursorMoveOff, previous.x, previous.y,
-                      editor.stamps.cursorImage);
+  editor.door.stampImage(CallSite::CursorMoveOff, previous.x, previous.y,
+                         editor.stamps.cursorImage);
 }
 
 int codeOf(char c) {
@@ -150,13 +147,13 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
 [[noreturn]] void runEditor(Editor& editor) {
   // The failure handler is armed from here on: every service call that can
   // fail hands its failure to it, with the number of its own call site.
-  editor.onFailure = reportError;
+  armErrorReport(editor);
   checkColourAdapter(editor);
   showTitleScreen(editor);
 
-  hideFunctionKeyLine(editor.machine);
-  guarded::setGraphicsMode(editor, CallSite::WorkScreenMode);
-  guarded::clearScreen(editor, CallSite::WorkScreenClear);
+  editor.door.hideFunctionKeyLine();
+  editor.door.setGraphicsMode(CallSite::WorkScreenMode);
+  editor.door.clearScreen(CallSite::WorkScreenClear);
   buildStampLibrary(editor);
   drawWorkScreen(editor);
   runMainLoop(editor);

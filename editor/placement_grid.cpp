@@ -5,7 +5,6 @@
 
 #include "editor/editor.h"
 #include "editor/grid_overlay.h"
-#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 
 namespace korvik {
@@ -57,11 +56,11 @@ void eraseCell(Editor& editor, Point snap) {
   // The rectangle reaches up to the grid lines around the cell; corners off
   // the screen are moved onto its edge.
   if (snap.x < kLastColumnSnapX) {
-    guarded::fillBox(editor, CallSite::CellWipe, snap.x - 9, snap.y - 5, snap.x + 103, snap.y + 35,
-                     Colour::Background);
+    editor.door.fillBox(CallSite::CellWipe, snap.x - 9, snap.y - 5, snap.x + 103, snap.y + 35,
+                        Colour::Background);
   } else {
-    guarded::fillBox(editor, CallSite::LastColumnCellWipe, snap.x - 8, snap.y - 5, snap.x + 102,
-                     snap.y + 35, Colour::Background);
+    editor.door.fillBox(CallSite::LastColumnCellWipe, snap.x - 8, snap.y - 5, snap.x + 102,
+                        snap.y + 35, Colour::Background);
   }
   toggleCursorAtPointer(editor);
   if (gridLifted) toggleGridOverlay(editor);
@@ -90,15 +89,14 @@ void stampSelectedSymbol(Editor& editor, Point snap) {
   } else {
     // Both are exclusive-or stamps: the cursor can still be lifted later, and
     // the same symbol stamped again takes this one away.
-    guarded::stampImage(editor, CallSite::SymbolStamp, snap.x, snap.y,
-                        editor.stamps.symbol(*selected));
+    editor.door.stampImage(CallSite::SymbolStamp, snap.x, snap.y, editor.stamps.symbol(*selected));
   }
 }
 
 void playRefusalTones(Editor& editor) {
-  guarded::playTone(editor, CallSite::RefusalFirstTone, 3000, 1);
-  guarded::playTone(editor, CallSite::RefusalSecondTone, 3500, 1);
-  guarded::playTone(editor, CallSite::RefusalThirdTone, 3000, 1);
+  editor.door.playTone(CallSite::RefusalFirstTone, 3000, 1);
+  editor.door.playTone(CallSite::RefusalSecondTone, 3500, 1);
+  editor.door.playTone(CallSite::RefusalThirdTone, 3000, 1);
 }
 
 }  // namespace korvik

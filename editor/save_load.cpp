@@ -5,14 +5,11 @@
 
 #include "editor/dialog.h"
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
 #include "platform/files/file_name.h"
 #include "platform/files/short_names.h"
-#include "platform/machine/disk_services.h"
-#include "platform/machine/machine.h"
 
 namespace korvik {
 
@@ -39,7 +36,7 @@ bool anythingTyped(const std::string& fileName) {
 // last saved to or loaded from: saving one's work again stays one prompt.
 bool mayReplace(Editor& editor, const std::string& fileName) {
   if (sameFileName(fileName, editor.saved.fileName)) return true;
-  if (!pictureFileExists(editor.machine, fileName)) return true;
+  if (!editor.door.pictureExists(fileName)) return true;
   const bool yes = askYesNo(editor, "REPLACE FILE ?");
   closeDialog(editor);
   return yes;
@@ -53,9 +50,9 @@ void showLoadedPicture(Editor& editor, const std::string& fileName,
   if (picture) {
     // The whole screen goes, grid lines included; the overlay is off from
     // here on, whatever the file brings.
-    guarded::clearScreen(editor, CallSite::LoadClear);
+    editor.door.clearScreen(CallSite::LoadClear);
     editor.state.gridMode = false;
-    placeScreenImage(editor.machine, *picture);
+    editor.door.placePicture(*picture);
     drawWorkScreen(editor);
   }
   toggleCursorAtPointer(editor);
@@ -71,14 +68,8 @@ void saveDrawing(Editor& editor) {
   const std::string fileName = askFileName(editor);
   closeDialog(editor);
   const bool write = anythingTyped(fileName) && mayReplace(editor, fileName);
-  guarded::fillBox(editor, CallSite::SaveStripBlank, 0, 0, 80, 199, Colour::Background);
-  bool saved = false;
-  if (write) {
-    attempt(editor, CallSite::SaveTransfer, [&] {
-      saveScreenImage(editor.machine, fileName);
-      saved = true;
-    });
-  }
+  editor.door.fillBox(CallSite::SaveStripBlank, 0, 0, 80, 199, Colour::Background);
+  const bool saved = write && editor.door.savePicture(CallSite::SaveTransfer, fileName);
   // The palette and menu come back in their fresh form: no cell marked.
   drawWorkScreen(editor);
   toggleCursorAtPointer(editor);
@@ -93,24 +84,20 @@ void loadDrawing(Editor& editor) {
   // and leaves it as it was.
   closeDialog(editor);
   std::optional<CheckedPicture> picture;
-  if (anythingTyped(fileName)) {
-    attempt(editor, CallSite::LoadTransfer,
-            [&] { picture = readScreenImage(editor.machine, fileName); });
-  }
+  if (anythingTyped(fileName)) picture = editor.door.readPicture(CallSite::LoadTransfer, fileName);
   showLoadedPicture(editor, fileName, picture);
 }
 
 void openStartPicture(Editor& editor, std::string_view hostName) {
   toggleCursorAtPointer(editor);
-  std::string fileName;
+  const std::optional<ShortName> name = asShortName(hostName);
   std::optional<CheckedPicture> picture;
-  attempt(editor, CallSite::StartPictureLoad, [&] {
-    const std::optional<ShortName> name = asShortName(hostName);
-    if (!name) raiseServiceError(editor.machine, error::BadFileName);
-    fileName = name->stored;
-    picture = readScreenImage(editor.machine, fileName);
-  });
-  showLoadedPicture(editor, fileName, picture);
+  if (name) {
+    picture = editor.door.readPicture(CallSite::StartPictureLoad, name->stored);
+  } else {
+    editor.door.fail(CallSite::StartPictureLoad, error::BadFileName);
+  }
+  showLoadedPicture(editor, name ? name->stored : std::string(), picture);
 }
 
 }  // namespace korvik

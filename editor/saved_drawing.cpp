@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "editor/editor.h"
-#include "platform/machine/machine.h"
-#include "platform/machine/picture_status.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {
@@ -17,7 +15,7 @@ constexpr std::uint8_t kFirstAreaByteMask = 0x7F;
 
 // The screen with the arrow taken off: it is no part of the drawing.
 GraphicsScreen drawingWithoutArrow(const Editor& editor) {
-  GraphicsScreen screen = editor.machine.display.graphics;
+  GraphicsScreen screen = editor.door.screen();
   const StampImage& arrow = editor.stamps.cursorImage;
   if (arrow.width > 0) {
     try {
@@ -49,7 +47,7 @@ void reportStatus(Editor& editor, bool unsaved) {
   if (saved.hostTold && unsaved == saved.unsaved) return;
   saved.unsaved = unsaved;
   saved.hostTold = true;
-  showPictureStatus(editor.machine, saved.fileName, unsaved);
+  editor.door.showPictureStatus(saved.fileName, unsaved);
 }
 
 }  // namespace

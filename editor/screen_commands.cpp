@@ -5,10 +5,8 @@
 #include "editor/dialog.h"
 #include "editor/editor.h"
 #include "editor/grid_overlay.h"
-#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
 #include "editor/work_screen.h"
-#include "platform/machine/program_end.h"
 
 namespace korvik {
 
@@ -26,7 +24,7 @@ void clearDrawing(Editor& editor) {
   // The arrow points at a menu word and may reach into the drawing area.
   toggleCursorAtPointer(editor);
   // The fill takes the box with it; its saved pixels are simply dropped.
-  guarded::fillBox(editor, CallSite::DrawingAreaClear, 81, 0, 639, 199, Colour::Background);
+  editor.door.fillBox(CallSite::DrawingAreaClear, 81, 0, 639, 199, Colour::Background);
   if (editor.state.gridMode) {
     // The fill wiped the overlay too; stamp it again so that the lines are on
     // the screen exactly while gridMode says so.
@@ -38,19 +36,19 @@ void clearDrawing(Editor& editor) {
 
 void quitProgram(Editor& editor) {
   if (askYesNo(editor, kAreYouSure)) {
-    guarded::setTextMode80(editor, CallSite::QuitMode);
-    endProgram(editor.machine);
+    editor.door.setTextMode80(CallSite::QuitMode);
+    editor.door.endProgram();
   }
   closeDialog(editor);
 }
 
 void showPrintView(Editor& editor) {
   toggleCursorAtPointer(editor);
-  guarded::fillBox(editor, CallSite::PrintStripBlank, 0, 0, 80, 199, Colour::Background);
+  editor.door.fillBox(CallSite::PrintStripBlank, 0, 0, 80, 199, Colour::Background);
   editor.state.selectedSymbol.reset();
-  guarded::stampImage(editor, CallSite::PrintSideStrip, 0, 0, editor.stamps.sideImage);
+  editor.door.stampImage(CallSite::PrintSideStrip, 0, 0, editor.stamps.sideImage);
   waitForKey(editor);
-  guarded::fillBox(editor, CallSite::PrintStripClear, 0, 0, 80, 199, Colour::Background);
+  editor.door.fillBox(CallSite::PrintStripClear, 0, 0, 80, 199, Colour::Background);
   drawWorkScreen(editor);
   toggleCursorAtPointer(editor);
 }

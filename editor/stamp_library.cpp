@@ -3,9 +3,6 @@
 #include <cstddef>
 
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
-#include "platform/machine/disk_services.h"
-#include "platform/machine/machine.h"
 
 namespace korvik {
 
@@ -32,10 +29,9 @@ constexpr int kSideLeft = 298;
 constexpr int kSideRight = 360;
 
 void captureSymbol(Editor& editor, SymbolKind kind) {
-  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] =
-      guarded::captureImage(editor, CallSite::SymbolCapture, kFrameLeft, kFrameTop, kFrameRight,
-                            kFrameBottom, kSymbolStore);
-  guarded::clearScreen(editor, CallSite::SymbolCaptureClear);
+  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] = editor.door.captureImage(
+      CallSite::SymbolCapture, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kSymbolStore);
+  editor.door.clearScreen(CallSite::SymbolCaptureClear);
 }
 
 // Draws a closed outline point to point, each line naming both of its ends.
@@ -44,73 +40,71 @@ void drawOutline(Editor& editor, const Point (&corners)[N]) {
   for (std::size_t i = 0; i < N; ++i) {
     const Point& from = corners[i];
     const Point& to = corners[(i + 1) % N];
-    guarded::drawLine(editor, CallSite::SymbolOutline, from.x, from.y, to.x, to.y);
+    editor.door.drawLine(CallSite::SymbolOutline, from.x, from.y, to.x, to.y);
   }
 }
 
 void buildDisk(Editor& editor) {
   // A lying cylinder: the full end on the right, the near half on the left.
-  guarded::drawEllipse(
-      editor, CallSite::DiskEnd, 104, 20, 16,
+  editor.door.drawEllipse(
+      CallSite::DiskEnd, 104, 20, 16,
       EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
-  guarded::drawEllipse(
-      editor, CallSite::DiskNearHalf, 25, 20, 16,
+  editor.door.drawEllipse(
+      CallSite::DiskNearHalf, 25, 20, 16,
       EllipseOptions{
           .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
-  guarded::drawLine(editor, CallSite::DiskTop, 26, 4, 100, 4);
-  guarded::drawLine(editor, CallSite::DiskBottom, 26, 36, 100, 36);
+  editor.door.drawLine(CallSite::DiskTop, 26, 4, 100, 4);
+  editor.door.drawLine(CallSite::DiskBottom, 26, 36, 100, 36);
   captureSymbol(editor, SymbolKind::DISK);
 }
 
 void buildTape(Editor& editor) {
   // The default aspect: the previous ellipse's aspect does not carry over.
-  guarded::drawEllipse(editor, CallSite::TapeDisc, 64, 20, 39);
-  guarded::drawLine(editor, CallSite::TapeTailLower, 64, 36, 112, 36);
-  guarded::drawLine(editor, CallSite::TapeTailUpper, 84, 35, 112, 35);
+  editor.door.drawEllipse(CallSite::TapeDisc, 64, 20, 39);
+  editor.door.drawLine(CallSite::TapeTailLower, 64, 36, 112, 36);
+  editor.door.drawLine(CallSite::TapeTailUpper, 84, 35, 112, 35);
   captureSymbol(editor, SymbolKind::TAPE);
 }
 
 void buildCursor(Editor& editor) {
-  guarded::drawLine(editor, CallSite::CursorHeadLeft, 0, 4, 0, 0);
-  guarded::drawLine(editor, CallSite::CursorHeadTop, 0, 0, 8, 0);
-  guarded::drawLine(editor, CallSite::CursorHeadBack, 8, 0, 0, 4);
-  guarded::floodFill(editor, CallSite::CursorHeadFill, 1, 1, Colour::Foreground,
-                     Colour::Foreground);
-  guarded::drawLine(editor, CallSite::CursorShaft, 0, 0, 16, 8);
+  editor.door.drawLine(CallSite::CursorHeadLeft, 0, 4, 0, 0);
+  editor.door.drawLine(CallSite::CursorHeadTop, 0, 0, 8, 0);
+  editor.door.drawLine(CallSite::CursorHeadBack, 8, 0, 0, 4);
+  editor.door.floodFill(CallSite::CursorHeadFill, 1, 1, Colour::Foreground, Colour::Foreground);
+  editor.door.drawLine(CallSite::CursorShaft, 0, 0, 16, 8);
   // The shaft is cut at x 12; the arrow's tip is the image's top-left pixel.
   editor.stamps.cursorImage =
-      guarded::captureImage(editor, CallSite::CursorCapture, 0, 0, 12, 8, kCursorStore);
-  guarded::clearScreen(editor, CallSite::CursorCaptureClear);
+      editor.door.captureImage(CallSite::CursorCapture, 0, 0, 12, 8, kCursorStore);
+  editor.door.clearScreen(CallSite::CursorCaptureClear);
 }
 
 void buildSideStrip(Editor& editor) {
   // A missing side picture is passed over by the failure handler; the capture
   // then takes a blank strip from the cleared screen.
-  attempt(editor, CallSite::SidePictureLoad,
-          [&] { loadProgramPicture(editor.machine, "KORVSIDE.PIC"); });
-  editor.stamps.sideImage = guarded::captureImage(editor, CallSite::SideCapture, kSideLeft, 0,
-                                                  kSideRight, 199, kSideStore);
-  guarded::clearScreen(editor, CallSite::SideCaptureClear);
+  editor.door.loadProgramPicture(CallSite::SidePictureLoad, "KORVSIDE.PIC");
+  editor.stamps.sideImage =
+      editor.door.captureImage(CallSite::SideCapture, kSideLeft, 0, kSideRight, 199, kSideStore);
+  editor.door.clearScreen(CallSite::SideCaptureClear);
 }
 
 void buildGridLines(Editor& editor) {
-  guarded::drawLine(editor, CallSite::GridVLine, 0, 0, 0, 199, Colour::Foreground);
+  editor.door.drawLine(CallSite::GridVLine, 0, 0, 0, 199, Colour::Foreground);
   editor.stamps.gridVLineImage =
-      guarded::captureImage(editor, CallSite::GridVLineCapture, 0, 0, 0, 199, kGridLineStore);
-  guarded::clearScreen(editor, CallSite::GridVLineCaptureClear);
-  guarded::drawLine(editor, CallSite::GridHLine, 96, 0, 639, 0, Colour::Foreground);
+      editor.door.captureImage(CallSite::GridVLineCapture, 0, 0, 0, 199, kGridLineStore);
+  editor.door.clearScreen(CallSite::GridVLineCaptureClear);
+  editor.door.drawLine(CallSite::GridHLine, 96, 0, 639, 0, Colour::Foreground);
   editor.stamps.gridHLineImage =
-      guarded::captureImage(editor, CallSite::GridHLineCapture, 96, 0, 639, 0, kGridLineStore);
-  guarded::clearScreen(editor, CallSite::GridHLineCaptureClear);
+      editor.door.captureImage(CallSite::GridHLineCapture, 96, 0, 639, 0, kGridLineStore);
+  editor.door.clearScreen(CallSite::GridHLineCaptureClear);
 }
 
 }  // namespace
 
 void buildStampLibrary(Editor& editor) {
-  guarded::clearScreen(editor, CallSite::LibraryClear);
+  editor.door.clearScreen(CallSite::LibraryClear);
   buildDisk(editor);
 
-  guarded::drawBox(editor, CallSite::ProcBox, 16, 4, 112, 36);
+  editor.door.drawBox(CallSite::ProcBox, 16, 4, 112, 36);
   captureSymbol(editor, SymbolKind::PROC);
 
   buildTape(editor);
@@ -120,13 +114,13 @@ void buildStampLibrary(Editor& editor) {
   captureSymbol(editor, SymbolKind::DESC);
 
   // Narrower than the frame: the capture keeps the blank columns on both sides.
-  guarded::drawBox(editor, CallSite::AuxBox, 26, 4, 100, 36);
+  editor.door.drawBox(CallSite::AuxBox, 26, 4, 100, 36);
   captureSymbol(editor, SymbolKind::AUX);
 
-  guarded::drawLine(editor, CallSite::IpopTop, 30, 4, 112, 4);
-  guarded::drawLine(editor, CallSite::IpopBottom, 16, 36, 98, 36);
-  guarded::drawLine(editor, CallSite::IpopLeft, 30, 4, 16, 36);
-  guarded::drawLine(editor, CallSite::IpopRight, 112, 4, 98, 36);
+  editor.door.drawLine(CallSite::IpopTop, 30, 4, 112, 4);
+  editor.door.drawLine(CallSite::IpopBottom, 16, 36, 98, 36);
+  editor.door.drawLine(CallSite::IpopLeft, 30, 4, 16, 36);
+  editor.door.drawLine(CallSite::IpopRight, 112, 4, 98, 36);
   captureSymbol(editor, SymbolKind::IPOP);
 
   drawOutline(editor, {{16, 20}, {40, 4}, {88, 4}, {112, 20}, {88, 36}, {40, 36}});
@@ -144,8 +138,7 @@ void buildStampLibrary(Editor& editor) {
 
 void toggleCursorAtPointer(Editor& editor) {
   const Point& cursor = editor.state.cursor;
-  guarded::stampImage(editor, CallSite::CursorToggle, cursor.x, cursor.y,
-                      editor.stamps.cursorImage);
+  editor.door.stampImage(CallSite::CursorToggle, cursor.x, cursor.y, editor.stamps.cursorImage);
 }
 
 }  // namespace korvik

@@ -6,9 +6,7 @@
 #include "editor/dialog.h"
 #include "editor/drawing_mode.h"
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
 #include "editor/stamp_library.h"
-#include "platform/machine/text_services.h"
 #include "platform/raster/font.h"
 
 namespace korvik {
@@ -32,9 +30,8 @@ void drawGlyphInCell(Editor& editor, int row, int column, unsigned char code) {
   // the blanked cell it sets exactly the glyph's pixels.
   const Glyph& glyph = glyphFor(code);
   const StampImage image{8, 8, {glyph.begin(), glyph.end()}};
-  guarded::fillBox(editor, CallSite::LastCellBlank, left, top, left + 7, top + 7,
-                   Colour::Background);
-  guarded::stampImage(editor, CallSite::LastCellGlyph, left, top, image);
+  editor.door.fillBox(CallSite::LastCellBlank, left, top, left + 7, top + 7, Colour::Background);
+  editor.door.stampImage(CallSite::LastCellGlyph, left, top, image);
 }
 
 // Prints a label that fits its row. A label whose last character lands in
@@ -43,7 +40,7 @@ void printLabelInRow(Editor& editor, int row, int column, const std::string& lab
   if (label.empty()) return;
   const std::string head = label.substr(0, label.size() - 1);
   const char last = label.back();
-  guarded::printText(editor, CallSite::LabelHead, head);
+  editor.door.printText(CallSite::LabelHead, head);
   int reached = column;
   for (char c : head) {
     if (c != kBell) ++reached;
@@ -51,7 +48,7 @@ void printLabelInRow(Editor& editor, int row, int column, const std::string& lab
   if (last != kBell && reached == kLastColumn) {
     drawGlyphInCell(editor, row, reached, static_cast<unsigned char>(last));
   } else {
-    guarded::printText(editor, CallSite::LabelLast, std::string(1, last));
+    editor.door.printText(CallSite::LabelLast, std::string(1, last));
   }
 }
 
@@ -75,9 +72,9 @@ void placeTextLabel(Editor& editor, Point at) {
   if (static_cast<int>(label.size()) + column > kLastColumn) {
     label.resize(static_cast<std::size_t>(kLastColumn + 1 - column));
   }
-  guarded::locateText(editor, CallSite::LabelPlace, row, column);
+  editor.door.locateText(CallSite::LabelPlace, row, column);
   printLabelInRow(editor, row, column, label);
-  guarded::locateText(editor, CallSite::LabelHome, 1, 1);
+  editor.door.locateText(CallSite::LabelHome, 1, 1);
   toggleCursorAtPointer(editor);
 }
 

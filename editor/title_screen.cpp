@@ -6,13 +6,6 @@
 
 #include "editor/dialog.h"
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
-#include "platform/machine/adapter.h"
-#include "platform/machine/input_wait.h"
-#include "platform/machine/keyboard.h"
-#include "platform/machine/machine.h"
-#include "platform/machine/program_end.h"
-#include "platform/machine/text_services.h"
 
 namespace korvik {
 
@@ -75,64 +68,63 @@ std::array<std::string, 5> titleBoxRows() {
 }
 
 void drawTitlePass(Editor& editor, int titleColour) {
-  guarded::locateText(editor, CallSite::TitleHome, 1, 1);
+  editor.door.locateText(CallSite::TitleHome, 1, 1);
   for (std::size_t row = 0; row < kBannerRowPattern.size(); ++row) {
     const bool cycling = row % 2 == 0;
-    guarded::setTextColour(editor, CallSite::TitleBannerColour,
-                           cycling ? titleColour : kBannerRowColour[row]);
+    editor.door.setTextColour(CallSite::TitleBannerColour,
+                              cycling ? titleColour : kBannerRowColour[row]);
     // Each row fills the 40 columns, so the next one starts on the next row.
-    guarded::printText(editor, CallSite::TitleBannerRow, bannerRow(kBannerRowPattern[row]));
+    editor.door.printText(CallSite::TitleBannerRow, bannerRow(kBannerRowPattern[row]));
   }
   for (int line = 0; line < 5; ++line) {
-    guarded::printText(editor, CallSite::TitleGap, "", LineEnd::Newline);
+    editor.door.printText(CallSite::TitleGap, "", LineEnd::Newline);
   }
-  guarded::setTextColour(editor, CallSite::TitleBoxColour, kTitleBoxColour);
+  editor.door.setTextColour(CallSite::TitleBoxColour, kTitleBoxColour);
   // A 32-character row does not fit behind the previous one, so each starts on
   // the next screen row.
   for (const std::string& row : titleBoxRows()) {
-    guarded::printText(editor, CallSite::TitleBoxRow, row);
+    editor.door.printText(CallSite::TitleBoxRow, row);
   }
-  guarded::setTextColour(editor, CallSite::TitlePromptColour, kPromptColour);
-  guarded::locateText(editor, CallSite::TitlePromptPlace, 23, 10);
-  guarded::printText(editor, CallSite::TitlePrompt, "press a key to continue", LineEnd::Newline);
-  guarded::setTextColour(editor, CallSite::TitleNormalColour, kNormalColour);
+  editor.door.setTextColour(CallSite::TitlePromptColour, kPromptColour);
+  editor.door.locateText(CallSite::TitlePromptPlace, 23, 10);
+  editor.door.printText(CallSite::TitlePrompt, "press a key to continue", LineEnd::Newline);
+  editor.door.setTextColour(CallSite::TitleNormalColour, kNormalColour);
 }
 
 }  // namespace
 
 void checkColourAdapter(Editor& editor) {
-  if (colourAdapterPresent(editor.machine)) return;
+  if (editor.door.colourAdapterPresent()) return;
   // Nothing has switched the display yet: the lines reach the terminal the
   // program was started from.
-  guarded::printText(editor, CallSite::AdapterMessage,
-                     "YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER",
-                     LineEnd::Newline);
-  guarded::printText(editor, CallSite::AdapterGap, "", LineEnd::Newline);
-  guarded::printText(editor, CallSite::AdapterBye, "                         - BYE -",
-                     LineEnd::Newline);
+  editor.door.printText(CallSite::AdapterMessage,
+                        "YOU MUST RUN THIS PROGRAM ON A SYSTEM WITH A COLOR MONITOR ADAPTER",
+                        LineEnd::Newline);
+  editor.door.printText(CallSite::AdapterGap, "", LineEnd::Newline);
+  editor.door.printText(CallSite::AdapterBye, "                         - BYE -", LineEnd::Newline);
   waitForKey(editor);
-  endProgram(editor.machine, ExitStatus::Failure);
+  editor.door.endProgram(ExitStatus::Failure);
 }
 
 void showTitleScreen(Editor& editor) {
-  guarded::setTextMode40(editor, CallSite::TitleMode);
-  hideFunctionKeyLine(editor.machine);
-  guarded::clearScreen(editor, CallSite::TitleClear);
-  guarded::locateText(editor, CallSite::TitleCursorOff, std::nullopt, std::nullopt,
-                      CursorVisibility::Hidden);
+  editor.door.setTextMode40(CallSite::TitleMode);
+  editor.door.hideFunctionKeyLine();
+  editor.door.clearScreen(CallSite::TitleClear);
+  editor.door.locateText(CallSite::TitleCursorOff, std::nullopt, std::nullopt,
+                         CursorVisibility::Hidden);
 
   int titleColour = 1;
-  announceInputWait(editor.machine, InputWait{.kind = WaitKind::AnyKey});
+  editor.door.expectInput(InputWait{.kind = WaitKind::AnyKey});
   KeyString key;
   // A key read at the start of a pass still lets that pass draw; the host
   // paces the passes.
   while (key.empty()) {
-    key = pollKey(editor.machine);
+    key = editor.door.pollKey();
     titleColour = titleColour >= 15 ? 1 : titleColour + 1;
     drawTitlePass(editor, titleColour);
   }
-  guarded::locateText(editor, CallSite::TitleCursorOn, std::nullopt, std::nullopt,
-                      CursorVisibility::Shown);
+  editor.door.locateText(CallSite::TitleCursorOn, std::nullopt, std::nullopt,
+                         CursorVisibility::Shown);
 }
 
 }  // namespace korvik

@@ -5,17 +5,15 @@
 #include <utility>
 
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
 #include "editor/saved_drawing.h"
-#include "platform/machine/machine.h"
 
 namespace korvik {
 
 namespace {
 
 void restore(Editor& editor, const WorkSnapshot& snapshot) {
-  guarded::clearScreen(editor, CallSite::UndoClear);
-  guarded::stampImage(editor, CallSite::UndoRestoreScreen, 0, 0, snapshot.screen);
+  editor.door.clearScreen(CallSite::UndoClear);
+  editor.door.stampImage(CallSite::UndoRestoreScreen, 0, 0, snapshot.screen);
   editor.state = snapshot.state;
   updatePictureStatus(editor);
 }
@@ -42,7 +40,7 @@ void UndoHistory::record(WorkSnapshot before) {
 
 WorkSnapshot takeSnapshot(Editor& editor) {
   return WorkSnapshot{
-      guarded::captureImage(editor, CallSite::UndoSnapshot, 0, 0, 639, 199, kWholeScreenImageBytes),
+      editor.door.captureImage(CallSite::UndoSnapshot, 0, 0, 639, 199, kWholeScreenImageBytes),
       editor.state};
 }
 
@@ -50,7 +48,7 @@ bool screenAsInSnapshot(const Editor& editor, const WorkSnapshot& snapshot) {
   // The capture holds the rows top to bottom, whole, one after the other.
   const StampImage& image = snapshot.screen;
   if (image.width != kScreenWidth || image.height != kScreenHeight) return false;
-  const GraphicsScreen& screen = editor.machine.display.graphics;
+  const GraphicsScreen& screen = editor.door.screen();
   for (int y = 0; y < kScreenHeight; ++y) {
     if (!std::equal(screen.row(y), screen.row(y) + kRowBytes,
                     image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kRowBytes)) {

@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/guarded_services.h"
-#include "platform/machine/text_services.h"
 
 namespace korvik {
 
@@ -47,29 +45,30 @@ constexpr MarkPlace kLinesMarks{20, 8};
 constexpr int kMarkLeftColumn = kMenuColumn - 1;
 
 void drawPaletteGrid(Editor& editor) {
-  guarded::drawLine(editor, CallSite::PaletteMiddle, 40, 0, 40, 100);
-  guarded::drawLine(editor, CallSite::PaletteTop, 0, 0, 80, 0);
+  editor.door.drawLine(CallSite::PaletteMiddle, 40, 0, 40, 100);
+  editor.door.drawLine(CallSite::PaletteTop, 0, 0, 80, 0);
   // The row borders stop one pixel short of both edges: x 0 and x 80 are the
   // marker columns of the selected cell.
   for (int y = 20; y <= 100; y += 20) {
-    guarded::drawLine(editor, CallSite::PaletteRowBorder, 1, y, 79, y);
+    editor.door.drawLine(CallSite::PaletteRowBorder, 1, y, 79, y);
   }
-  guarded::drawBox(editor, CallSite::MenuFrame, 0, 104, 80, 199, Colour::Foreground);
+  editor.door.drawBox(CallSite::MenuFrame, 0, 104, 80, 199, Colour::Foreground);
 }
 
 template <std::size_t N>
 void drawSolidFigure(Editor& editor, const std::array<std::array<int, 4>, N>& lines, int seedX,
                      int seedY) {
   for (const auto& line : lines) {
-    guarded::drawLine(editor, CallSite::IconOutline, line[0], line[1], line[2], line[3]);
+    editor.door.drawLine(CallSite::IconOutline, line[0], line[1], line[2], line[3]);
   }
-  guarded::floodFill(editor, CallSite::IconFill, seedX, seedY, Colour::Foreground,
-                     Colour::Foreground);
+  editor.door.floodFill(CallSite::IconFill, seedX, seedY, Colour::Foreground, Colour::Foreground);
 }
 
-void drawIcons(Editor& editor) {
+// The palette's icons in their drawing order, which matters: each fill stops
+// at whatever was drawn before it. PROC, IPOP, DOC, PREP and DESC first.
+void drawUpperIcons(Editor& editor) {
   // PROC
-  guarded::fillBox(editor, CallSite::ProcIcon, 4, 4, 36, 16, Colour::Foreground);
+  editor.door.fillBox(CallSite::ProcIcon, 4, 4, 36, 16, Colour::Foreground);
 
   drawSolidFigure<4>(editor, {{{52, 4, 76, 4}, {76, 4, 68, 16}, {68, 16, 44, 16}, {44, 16, 52, 4}}},
                      60,
@@ -96,24 +95,27 @@ void drawIcons(Editor& editor) {
   drawSolidFigure<4>(editor,
                      {{{4, 50, 20, 44}, {20, 44, 36, 50}, {36, 50, 20, 56}, {20, 56, 4, 50}}}, 16,
                      50);  // DESC
+}
 
+// Then TAPE, AUX, TERM and DISK.
+void drawLowerIcons(Editor& editor) {
   // TAPE: a disc with the default aspect and a two-pixel tail.
-  guarded::drawEllipse(editor, CallSite::TapeIconDisc, 58, 50, 13);
+  editor.door.drawEllipse(CallSite::TapeIconDisc, 58, 50, 13);
   drawSolidFigure<2>(editor, {{{60, 55, 76, 55}, {60, 54, 76, 54}}}, 60, 50);
 
   // AUX
-  guarded::fillBox(editor, CallSite::AuxIcon, 12, 66, 34, 74, Colour::Foreground);
+  editor.door.fillBox(CallSite::AuxIcon, 12, 66, 34, 74, Colour::Foreground);
 
   drawSolidFigure<4>(editor,
                      {{{44, 68, 76, 64}, {76, 64, 76, 76}, {76, 76, 44, 76}, {44, 76, 44, 68}}}, 64,
                      68);  // TERM
 
   // DISK: an outlined right end, the near half on the left, a solid body.
-  guarded::drawEllipse(
-      editor, CallSite::DiskIconEnd, 32, 90, 6,
+  editor.door.drawEllipse(
+      CallSite::DiskIconEnd, 32, 90, 6,
       EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
-  guarded::drawEllipse(
-      editor, CallSite::DiskIconNearHalf, 8, 90, 6,
+  editor.door.drawEllipse(
+      CallSite::DiskIconNearHalf, 8, 90, 6,
       EllipseOptions{
           .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
   drawSolidFigure<2>(editor, {{{8, 84, 32, 84}, {8, 96, 32, 96}}}, 16, 88);
@@ -121,10 +123,15 @@ void drawIcons(Editor& editor) {
   // The eraser's cell stays empty.
 }
 
+void drawIcons(Editor& editor) {
+  drawUpperIcons(editor);
+  drawLowerIcons(editor);
+}
+
 void writeMenuWords(Editor& editor) {
   for (const MenuWord& entry : kMenuWords) {
-    guarded::locateText(editor, CallSite::MenuWordPlace, entry.row, kMenuColumn);
-    guarded::printText(editor, CallSite::MenuWord, entry.word, entry.end);
+    editor.door.locateText(CallSite::MenuWordPlace, entry.row, kMenuColumn);
+    editor.door.printText(CallSite::MenuWord, entry.word, entry.end);
   }
 }
 
@@ -141,10 +148,10 @@ void drawWorkScreen(Editor& editor) {
 
 void printModeMarks(Editor& editor, DrawingMode mode, std::string_view mark) {
   const MarkPlace& place = mode == DrawingMode::Text ? kTextMarks : kLinesMarks;
-  guarded::locateText(editor, CallSite::ModeMarkLeftPlace, place.row, kMarkLeftColumn);
-  guarded::printText(editor, CallSite::ModeMarkLeft, mark);
-  guarded::locateText(editor, CallSite::ModeMarkRightPlace, place.row, place.rightColumn);
-  guarded::printText(editor, CallSite::ModeMarkRight, mark);
+  editor.door.locateText(CallSite::ModeMarkLeftPlace, place.row, kMarkLeftColumn);
+  editor.door.printText(CallSite::ModeMarkLeft, mark);
+  editor.door.locateText(CallSite::ModeMarkRightPlace, place.row, place.rightColumn);
+  editor.door.printText(CallSite::ModeMarkRight, mark);
 }
 
 }  // namespace korvik

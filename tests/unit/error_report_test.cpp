@@ -164,11 +164,11 @@ struct FailingCall {
 // Places the arrow so that stamping it runs off the right edge of the screen,
 // and selects a symbol whose stamp in the last column does the same: both
 // stamps are refused with error 5.
-void prepareStampsOffTheScreen(Editor& editor) {
+void prepareStampsOffTheScreen(Editor& editor, Machine& machine) {
   StampLibrary& library = editor.stamps;
-  library.cursorImage = captureImage(editor.machine, 0, 0, 12, 8, 1556);
+  library.cursorImage = captureImage(machine, 0, 0, 12, 8, 1556);
   library.symbolImage[static_cast<std::size_t>(SymbolKind::PROC)] =
-      captureImage(editor.machine, 16, 4, 112, 36, 1556);
+      captureImage(machine, 16, 4, 112, 36, 1556);
   editor.state.cursor = Point{632, 4};
   editor.state.selectedSymbol = SymbolKind::PROC;
 }
@@ -203,10 +203,10 @@ TEST_F(ErrorReport, EveryCallSiteHasItsOwnNumberInTheFatalReport) {
   for (const FailingCall& c : kFailingCalls) {
     // A fresh editor for each command, armed as the program arms it.
     testing::TestEditor<WaitingHost> rig;
-    rig.editor.onFailure = reportError;
+    armErrorReport(rig.editor);
     hideFunctionKeyLine(rig.machine);
     setGraphicsMode(rig.machine);
-    prepareStampsOffTheScreen(rig.editor);
+    prepareStampsOffTheScreen(rig.editor, rig.machine);
     EXPECT_EQ(reportedLocation(rig.editor, c), static_cast<int>(c.site)) << c.name;
   }
 }
