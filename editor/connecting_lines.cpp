@@ -3,6 +3,7 @@
 #include "editor/dialog.h"
 #include "editor/drawing_mode.h"
 #include "editor/editor.h"
+#include "editor/grid_overlay.h"
 #include "editor/stamp_library.h"
 
 namespace korvik {
@@ -29,7 +30,8 @@ void drawConnectingLine(Editor& editor, Point from, Point to) {
   // The line sets pixels; with the arrow on, stamping it back would invert the
   // line where the two meet.
   toggleCursorAtPointer(editor);
-  editor.door.drawLine(CallSite::ConnectingLine, from.x, from.y, to.x, to.y);
+  drawBesideGrid(
+      editor, [&] { editor.door.drawLine(CallSite::ConnectingLine, from.x, from.y, to.x, to.y); });
   toggleCursorAtPointer(editor);
   editor.state.lineStart.reset();
   showNotice(editor, kStartNotice);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/symbol_kind.h"
 
@@ -28,8 +29,10 @@ struct EditorState {
   // Where the arrow was last stamped, to take it off there before a move.
   Point previousCursor;
   DrawingMode drawingMode = DrawingMode::Symbols;
-  // Whether the grid overlay's lines are on the screen.
+  // Whether the grid overlay's lines are on the screen, and which of the
+  // grid-line pixels (in the overlay's order) it lit itself.
   bool gridMode = false;
+  std::vector<bool> gridOwnPixels;
   std::optional<SymbolKind> selectedSymbol;
   // The start of the connecting line being drawn, once one is chosen.
   std::optional<Point> lineStart;

@@ -52,6 +52,7 @@ void showLoadedPicture(Editor& editor, const std::string& fileName,
     // here on, whatever the file brings.
     editor.door.clearScreen(CallSite::LoadClear);
     editor.state.gridMode = false;
+    editor.state.gridOwnPixels.clear();
     editor.door.placePicture(*picture);
     drawWorkScreen(editor);
   }

@@ -6,6 +6,7 @@
 #include "editor/dialog.h"
 #include "editor/drawing_mode.h"
 #include "editor/editor.h"
+#include "editor/grid_overlay.h"
 #include "editor/stamp_library.h"
 #include "platform/raster/font.h"
 
@@ -73,7 +74,7 @@ void placeTextLabel(Editor& editor, Point at) {
     label.resize(static_cast<std::size_t>(kLastColumn + 1 - column));
   }
   editor.door.locateText(CallSite::LabelPlace, row, column);
-  printLabelInRow(editor, row, column, label);
+  drawBesideGrid(editor, [&] { printLabelInRow(editor, row, column, label); });
   editor.door.locateText(CallSite::LabelHome, 1, 1);
   toggleCursorAtPointer(editor);
 }
