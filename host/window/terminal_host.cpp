@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "host/window/console_io.h"
-
 namespace korvik {
 
 TerminalHost::TerminalHost(const WindowOptions& options, std::string noDisplayReason)
@@ -21,17 +19,9 @@ KeyString TerminalHost::pollKey(const Display& display) {
   return readConsoleKey();
 }
 
-void TerminalHost::writeConsole(std::string_view cp437Text) {
-  writeConsoleText(cp437Text);
-}
-
-void TerminalHost::endProgram(const Display& /*display*/, ExitStatus status) {
-  // The platform has already put its closing newline on the terminal.
-  std::fflush(stdout);
-  end(status);
-}
-
 void TerminalHost::end(ExitStatus status) {
+  // What the program printed last (its closing newline) reaches the terminal first.
+  std::fflush(stdout);
   tones_.close();
   throw ProgramEnded{status};
 }

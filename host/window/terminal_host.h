@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/window/console_io.h"
 #include "host/window/run_clock.h"
 #include "host/window/tone_player.h"
 #include "host/window/window_runner.h"
@@ -25,8 +26,10 @@ class TerminalHost final : public Host {
   void startTone(int frequency, double seconds) override { tones_.start(frequency, seconds); }
   void stopTone() override { tones_.stop(); }
   bool hasColourDisplay() override { return false; }
-  void writeConsole(std::string_view cp437Text) override;
-  [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
+  void writeConsole(std::string_view cp437Text) override { writeConsoleText(cp437Text); }
+  [[noreturn]] void endProgram(const Display& /*display*/, ExitStatus status) override {
+    end(status);
+  }
 
  private:
   [[noreturn]] void end(ExitStatus status);

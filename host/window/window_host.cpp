@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "host/window/close_question.h"
-#include "host/window/console_io.h"
 #include "host/window/ending_signals.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
@@ -71,17 +70,9 @@ void WindowHost::stopTone() {
   bell_.silence(clockSeconds());
 }
 
-void WindowHost::writeConsole(std::string_view cp437Text) {
-  writeConsoleText(cp437Text);
-}
-
-void WindowHost::endProgram(const Display& /*display*/, ExitStatus status) {
-  // The platform has already put its closing newline on the terminal.
-  std::fflush(stdout);
-  end(status);
-}
-
 void WindowHost::end(ExitStatus status) {
+  // What the program printed last (its closing newline) reaches the terminal first.
+  std::fflush(stdout);
   tones_.close();
   window_.close();
   throw ProgramEnded{status};

@@ -7,6 +7,7 @@
 
 #include "host/common/input_queue.h"
 #include "host/common/presented_frame.h"
+#include "host/window/console_io.h"
 #include "host/window/desktop_window.h"
 #include "host/window/run_clock.h"
 #include "host/window/sdl_keys.h"
@@ -36,10 +37,12 @@ class WindowHost final : public Host {
   void startTone(int frequency, double seconds) override;
   void stopTone() override;
   bool hasColourDisplay() override { return true; }
-  void writeConsole(std::string_view cp437Text) override;
+  void writeConsole(std::string_view cp437Text) override { writeConsoleText(cp437Text); }
   void pictureStatus(std::string_view name, bool unsaved) override;
   void expectInput(const InputWait& wait) override { input_.expect(wait); }
-  [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
+  [[noreturn]] void endProgram(const Display& /*display*/, ExitStatus status) override {
+    end(status);
+  }
 
   // The signal (SIGTERM, SIGHUP) that ended the run, or 0: the runner ends the
   // process with it once the host is gone.
