@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
+#include "host/common/presented_frame.h"
 #include "host/window/sharp_scaler.h"
 
 namespace korvik {
@@ -51,12 +52,9 @@ void BM_TitlePass(benchmark::State& state) {
     colour = colour >= 15 ? 1 : colour + 1;
     cycleColour(display, colour);
     const FrameRows rows = renderer.render(display, {});
-    for (int y = 0; y < kFrameHeight; ++y) {
-      if (!rows.test(static_cast<std::size_t>(y))) continue;
-      const int first = y;
-      while (y + 1 < kFrameHeight && rows.test(static_cast<std::size_t>(y) + 1)) ++y;
-      scaler.update(renderer.pixels(), first, y, window.data(), width);
-    }
+    forEachRowRun(rows, [&](int first, int last) {
+      scaler.update(renderer.pixels(), first, last, window.data(), width);
+    });
     benchmark::DoNotOptimize(window.data());
   }
 }

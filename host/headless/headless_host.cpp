@@ -40,7 +40,7 @@ KeyString HeadlessHost::pollKey(const Display& display) {
   throw ProgramEnded{ExitStatus::Success};
 }
 
-void HeadlessHost::sleepUntil(double seconds) {
+void HeadlessHost::sleepUntil(const Display& /*display*/, double seconds) {
   if (seconds > clock_) clock_ = seconds;
 }
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "host/common/input_queue.h"
 #include "host/headless/headless_runner.h"
 #include "host/headless/key_script.h"
 #include "host/output/output_file.h"
-#include "host/pointer/input_queue.h"
 #include "platform/machine/host.h"
 
 namespace korvik {
@@ -23,7 +23,7 @@ class HeadlessHost final : public Host {
 
   KeyString pollKey(const Display& display) override;
   double clockSeconds() override { return clock_; }
-  void sleepUntil(double seconds) override;
+  void sleepUntil(const Display& display, double seconds) override;
   void startTone(int frequency, double seconds) override;
   void stopTone() override {}
   bool hasColourDisplay() override { return !options_.noColourAdapter; }

@@ -2,8 +2,7 @@
 
 #include <emscripten.h>
 
-#include "host/window/frame_render.h"
-#include "picture/picture_file.h"
+#include "host/common/key_mapping.h"
 #include "platform/machine/picture_status.h"
 
 namespace korvik {
@@ -25,8 +24,27 @@ WebHost::WebHost() : rgba_(kFramePixels * 4) {
   theHost = this;
 }
 
+bool WebHost::pressKey(Key key, KeyModifiers modifiers) {
+  std::optional<KeyString> keyString = keyStringWhileWaiting(key, modifiers, input_.waitingFor());
+  if (!keyString) return false;
+  input_.pushKey(std::move(*keyString));
+  polledSinceInput_ = false;
+  return true;
+}
+
+void WebHost::typeText(const char* utf8) {
+  for (KeyString& key : keyStringsForText(utf8)) {
+    input_.pushKey(std::move(key));
+    polledSinceInput_ = false;
+  }
+}
+
+void WebHost::pointer(int x, int y, bool click) {
+  input_.pushPointer(x, y, click);
+  polledSinceInput_ = false;
+}
+
 KeyString WebHost::pollKey(const Display& display) {
-  lastDisplay_ = &display;
   syncFilesIfSaved();
   present(display);
   if (input_.empty()) {
@@ -42,7 +60,8 @@ double WebHost::clockSeconds() {
   return emscripten_get_now() / 1000.0;
 }
 
-void WebHost::sleepUntil(double seconds) {
+void WebHost::sleepUntil(const Display& display, double seconds) {
+  present(display);
   const double left = seconds - clockSeconds();
   if (left > 0) emscripten_sleep(static_cast<unsigned>(left * 1000.0 + 0.5));
 }
@@ -89,24 +108,14 @@ void WebHost::expectInput(const InputWait& wait) {
 }
 
 void WebHost::present(const Display& display) {
-  const bool changed = presentedVersion_ != display.version;
-  // Whether anything blinks changes only with the display.
-  if (changed) blinks_ = displayBlinks(display);
-  const BlinkPhase phase = blinks_ ? blinkPhaseAt(clockSeconds()) : BlinkPhase{};
-  const bool blinkStepped = phase.cursorOn != presentedPhase_.cursorOn ||
-                            phase.blinkingTextOn != presentedPhase_.blinkingTextOn;
-  if (!changed && !blinkStepped) return;
-  presentedVersion_ = display.version;
-  presentedPhase_ = phase;
-  const FrameRows rows = renderer_.render(display, phase);
+  const std::optional<FrameRows> rows = frame_.update(display, clockSeconds());
+  if (!rows) return;
+  picture_ = display.graphics.buffer;
   // Only the rows that changed are converted and handed to the page, in runs.
-  const std::span<const std::uint32_t> frame = renderer_.pixels();
-  for (int y = 0; y < kFrameHeight; ++y) {
-    if (!rows.test(static_cast<std::size_t>(y))) continue;
-    const int first = y;
-    while (y + 1 < kFrameHeight && rows.test(static_cast<std::size_t>(y) + 1)) ++y;
+  const std::span<const std::uint32_t> frame = frame_.pixels();
+  forEachRowRun(*rows, [&](int first, int last) {
     for (std::size_t i = static_cast<std::size_t>(first) * kFrameWidth;
-         i < static_cast<std::size_t>(y + 1) * kFrameWidth; ++i) {
+         i < static_cast<std::size_t>(last + 1) * kFrameWidth; ++i) {
       rgba_[i * 4] = static_cast<std::uint8_t>(frame[i] >> 16);
       rgba_[i * 4 + 1] = static_cast<std::uint8_t>(frame[i] >> 8);
       rgba_[i * 4 + 2] = static_cast<std::uint8_t>(frame[i]);
@@ -116,13 +125,8 @@ void WebHost::present(const Display& display) {
         {
           if (window.korvikPage) window.korvikPage.present($0, $1, $2);
         },
-        rgba_.data(), first, y - first + 1);
-  }
-}
-
-std::vector<std::uint8_t> WebHost::screenPicture() const {
-  if (lastDisplay_ == nullptr) return {};
-  return encodePictureFile(lastDisplay_->graphics.buffer);
+        rgba_.data(), first, last - first + 1);
+  });
 }
 
 void WebHost::endProgram(const Display& display, ExitStatus status) {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <functional>
 #include <vector>
 
-#include "host/pointer/input_queue.h"
-#include "host/window/frame_render.h"
+#include "host/common/input_queue.h"
+#include "host/common/key_names.h"
+#include "host/common/presented_frame.h"
+#include "picture/picture_file.h"
 #include "platform/machine/host.h"
 
 namespace korvik {
+
+struct Machine;
 
 // The host of the program in a web page: the display drawn into the page's
 // canvas, keys and the pointer from the page's events, tones through Web
@@ -22,7 +25,7 @@ class WebHost final : public Host {
 
   KeyString pollKey(const Display& display) override;
   double clockSeconds() override;
-  void sleepUntil(double seconds) override;
+  void sleepUntil(const Display& display, double seconds) override;
   void startTone(int frequency, double seconds) override;
   void stopTone() override;
   bool hasColourDisplay() override { return true; }
@@ -31,37 +34,38 @@ class WebHost final : public Host {
   void expectInput(const InputWait& wait) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
-  // From the page: a key it mapped, text typed, the pointer at a picture pixel.
-  void pushKey(KeyString key) {
-    input_.pushKey(std::move(key));
-    polledSinceInput_ = false;
-  }
-  void pointer(int x, int y, bool click) {
-    input_.pushPointer(x, y, click);
-    polledSinceInput_ = false;
-  }
+  // From the page: a key pressed; whether it was a key for the program.
+  bool pressKey(Key key, KeyModifiers modifiers);
+  // Text typed (UTF-8).
+  void typeText(const char* utf8);
+  // The pointer at a picture pixel.
+  void pointer(int x, int y, bool click);
   // Whether every key handed over has been taken and the program waits for more.
   bool idle() const { return input_.empty() && polledSinceInput_; }
-  // The screen as a picture file, for the page's download and its tests.
-  std::vector<std::uint8_t> screenPicture() const;
+  // The screen last presented, as a picture file: for the page's download
+  // and its tests.
+  std::vector<std::uint8_t> screenPicture() const { return encodePictureFile(picture_); }
 
  private:
   void present(const Display& display);
   void syncFilesIfSaved();
 
   InputQueue input_;
-  FrameRenderer renderer_;
+  PresentedFrame frame_;
   // The whole frame as the page's canvas takes it, red, green, blue, alpha.
   std::vector<std::uint8_t> rgba_;
-  std::optional<std::uint64_t> presentedVersion_;
-  BlinkPhase presentedPhase_;
-  bool blinks_ = false;
-  const Display* lastDisplay_ = nullptr;
+  // The graphics screen as last presented.
+  PictureBuffer picture_{};
   bool savedSinceSync_ = false;
   bool polledSinceInput_ = false;
 };
 
 // The one host of the page, for the functions the page calls.
 WebHost& webHost();
+
+// Runs `program` in the page: the picture directory in the browser's storage
+// (read back before the program starts), the side picture built in, one
+// machine behind the page's host.
+void runInPage(const std::function<void(Machine&)>& program);
 
 }  // namespace korvik

@@ -1,6 +1,6 @@
 #include "host/window/close_question.h"
 
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
 #include "platform/raster/font.h"
 
 namespace korvik {

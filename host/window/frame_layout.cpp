@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
 
 namespace korvik {
 namespace {

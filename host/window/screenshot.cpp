@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "host/common/frame_render.h"
 #include "host/output/png_encoding.h"
 #include "host/window/frame_layout.h"
-#include "host/window/frame_render.h"
 #include "host/window/sharp_scaler.h"
 
 namespace korvik {
@@ -84,6 +84,15 @@ std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path&
   error = "every screenshot name from " + screenshotName(0) + " to " +
           screenshotName(kMaxScreenshots - 1) + " is taken";
   return std::nullopt;
+}
+
+void takeScreenshot(std::span<const std::uint32_t> frame, ScaleMode mode) {
+  std::string error;
+  std::error_code ignored;
+  const std::filesystem::path directory = std::filesystem::current_path(ignored);
+  if (!saveScreenshot(directory, frame, mode, error)) {
+    std::fprintf(stderr, "korvik: no screenshot: %s\n", error.c_str());
+  }
 }
 
 }  // namespace korvik

@@ -23,4 +23,8 @@ std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path&
                                                     std::span<const std::uint32_t> frame,
                                                     ScaleMode mode, std::string& error);
 
+// F12: a screenshot of the frame into the current directory; when none can
+// be written, the reason goes to standard error.
+void takeScreenshot(std::span<const std::uint32_t> frame, ScaleMode mode);
+
 }  // namespace korvik

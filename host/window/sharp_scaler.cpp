@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
 
 namespace korvik {
 namespace {

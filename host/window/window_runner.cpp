@@ -1,10 +1,10 @@
 #include "host/window/window_runner.h"
 
-#include <pthread.h>
+#include <cstdio>
 
-#include <csignal>
-#include <cstdlib>
-
+#include "host/window/desktop_window.h"
+#include "host/window/ending_signals.h"
+#include "host/window/terminal_host.h"
 #include "host/window/window_host.h"
 #include "platform/machine/machine.h"
 
@@ -25,33 +25,39 @@ std::optional<ScaleMode> parseScaleMode(std::string_view word) {
 
 namespace {
 
-// Ends the process by the signal that asked for it, as if the program had
-// not caught it, so whoever sent it sees it took effect.
-[[noreturn]] void endBySignal(int signal) {
-  std::signal(signal, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signal);
-  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-  std::raise(signal);
-  std::_Exit(128 + signal);
+// Runs the program on a machine of its own behind the host; its exit status.
+int runOn(Host& host, const std::function<void(Machine&)>& program) {
+  Machine machine(host);
+  try {
+    program(machine);
+  } catch (const ProgramEnded& ended) {
+    return static_cast<int>(ended.status);
+  }
+  return static_cast<int>(ExitStatus::Success);
 }
 
 }  // namespace
 
 int runInWindow(const WindowOptions& options, const std::function<void(Machine&)>& program) {
-  int status = static_cast<int>(ExitStatus::Success);
+  int status = 0;
   int signal = 0;
   {
-    WindowHost host(options);
-    Machine machine(host);
-    try {
-      program(machine);
-    } catch (const ProgramEnded& ended) {
-      status = static_cast<int>(ended.status);
+    DesktopWindow window(options);
+    if (window.isOpen()) {
+      WindowHost host(options, window);
+      status = runOn(host, program);
+      signal = host.endingSignal();
+    } else {
+      // Said first, before the program's own message on the terminal.
+      std::fprintf(stderr, "korvik: no display found (%s); use --headless to run a key script\n",
+                   window.noDisplayReason().c_str());
+      // On the terminal a kill ends the program as it ends any other.
+      unblockEndingSignals();
+      TerminalHost host(options, window.noDisplayReason());
+      status = runOn(host, program);
     }
-    signal = host.endingSignal();
   }
+  // Once SDL has let go of the display.
   if (signal != 0) endBySignal(signal);
   return status;
 }

@@ -23,8 +23,9 @@ struct WindowOptions {
 // "aspect" or "even"; nothing for any other word.
 std::optional<ScaleMode> parseScaleMode(std::string_view word);
 
-// Runs `program` on a machine of its own behind a window host; returns the
-// exit status.
+// Runs `program` on a machine of its own behind a window host (or, without a
+// display, the terminal host); returns the exit status. A run ended by
+// SIGTERM or SIGHUP ends the process by that signal.
 int runInWindow(const WindowOptions& options, const std::function<void(Machine&)>& program);
 
 }  // namespace korvik

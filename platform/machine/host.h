@@ -30,7 +30,9 @@ struct ProgramEnded {
 };
 
 // The one narrow interface between the platform services and whatever shows
-// the screen: the SDL window or the headless runner. Nothing else in the
+// the screen: the SDL window, the web page or the headless runner. The
+// display is handed over with each call that may show it (pollKey,
+// sleepUntil, endProgram); no host keeps it between calls. Nothing else in the
 // program reaches the outside world except the disk services.
 class Host {
  public:
@@ -42,12 +44,16 @@ class Host {
   // screen that keeps changing, such as the cycling title, is paced instead).
   virtual KeyString pollKey(const Display& display) = 0;
 
-  // Seconds on the host's clock (real or virtual), and a wait until a time on it.
+  // Seconds on the host's clock (real or virtual).
   virtual double clockSeconds() = 0;
-  virtual void sleepUntil(double seconds) = 0;
+  // Waits until a time on the host's clock. A host that shows the display
+  // keeps showing it meanwhile (a blinking cursor, the bell's flash); the
+  // display is handed over for that, and for the wait only.
+  virtual void sleepUntil(const Display& display, double seconds) = 0;
 
   // A square wave of the frequency for the duration; the previous tone has
-  // ended by then. stopTone silences a tone that is sounding.
+  // ended by then. stopTone silences a tone that is sounding. A host that
+  // shows a tone it cannot play shows it over what it last presented.
   virtual void startTone(int frequency, double seconds) = 0;
   virtual void stopTone() = 0;
 

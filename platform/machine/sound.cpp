@@ -26,7 +26,7 @@ void sound(Machine& m, int frequency, double ticks) {
     m.host.stopTone();
     return;
   }
-  if (m.host.clockSeconds() < m.toneEndsAt) m.host.sleepUntil(m.toneEndsAt);
+  if (m.host.clockSeconds() < m.toneEndsAt) m.host.sleepUntil(m.display, m.toneEndsAt);
   const double seconds = units / kUnitsPerTick / kTicksPerSecond;
   m.host.startTone(frequency, seconds);
   m.toneEndsAt = m.host.clockSeconds() + seconds;

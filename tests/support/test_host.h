@@ -38,7 +38,7 @@ class TestHost : public Host {
     return key;
   }
   double clockSeconds() override { return clock; }
-  void sleepUntil(double seconds) override {
+  void sleepUntil(const Display&, double seconds) override {
     if (seconds > clock) clock = seconds;
   }
   void startTone(int frequency, double seconds) override {

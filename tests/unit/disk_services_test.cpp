@@ -35,7 +35,7 @@ class RecordingHost : public Host {
 
   KeyString pollKey(const Display&) override { return {}; }
   double clockSeconds() override { return now_; }
-  void sleepUntil(double seconds) override { now_ = seconds; }
+  void sleepUntil(const Display&, double seconds) override { now_ = seconds; }
   void startTone(int, double) override {}
   void stopTone() override {}
   bool hasColourDisplay() override { return true; }

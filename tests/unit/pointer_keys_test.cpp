@@ -1,7 +1,7 @@
 // What a pointer means as keys: the arrow's nearest reachable place, the
 // arrow keys that take it there, and where a window point falls on the picture.
 
-#include "host/pointer/pointer_keys.h"
+#include "host/common/pointer_keys.h"
 
 #include <gtest/gtest.h>
 

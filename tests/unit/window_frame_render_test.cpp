@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
 #include "platform/raster/font.h"
 
 namespace korvik {

@@ -4,10 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "host/window/key_mapping.h"
+#include "host/common/key_mapping.h"
+#include "host/web/browser_keys.h"
+#include "host/window/sdl_keys.h"
 
 namespace korvik {
 namespace {
+
+// The window's key events as SDL gives them, through the window's adapter
+// and the mapping every host shares.
+std::optional<KeyString> keyStringForKey(SDL_Keycode key, Uint16 modifiers) {
+  return korvik::keyStringForKey(keyFromSdl(key), modifiersFromSdl(modifiers));
+}
+HostCommand hostCommandFor(SDL_Keycode key, Uint16 modifiers) {
+  return korvik::hostCommandFor(keyFromSdl(key), modifiersFromSdl(modifiers));
+}
 
 KeyString ext(int scanCode) {
   return KeyString{'\0', static_cast<char>(scanCode)};
@@ -170,6 +181,50 @@ TEST(KeyStringsForText, MapsUnicodeToCodePage437) {
       {"empty", "", {}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(keyStringsForText(c.utf8), c.expected) << c.name;
+}
+
+// The page hands over KeyboardEvent.code and .key and the modifiers; the
+// same key pressed in the window and in the page gives the program the same
+// key string.
+struct BothHostsCase {
+  const char* name;
+  SDL_Keycode sdlKey;
+  Uint16 sdlModifiers;
+  const char* code;
+  const char* key;
+  KeyModifiers pageModifiers;
+};
+
+TEST(BrowserKeys, MapAsTheWindowMapsItsKeys) {
+  const KeyModifiers none;
+  const KeyModifiers ctrl{.ctrl = true};
+  const KeyModifiers alt{.alt = true};
+  const KeyModifiers shift{.shift = true};
+  const KeyModifiers numLock{.numLock = true};
+  const KeyModifiers altGraph{.rightAlt = true};
+  const BothHostsCase cases[] = {
+      {"Up", SDLK_UP, KMOD_NONE, "ArrowUp", "ArrowUp", none},
+      {"Ctrl+Left", SDLK_LEFT, KMOD_LCTRL, "ArrowLeft", "ArrowLeft", ctrl},
+      {"Enter", SDLK_RETURN, KMOD_NONE, "Enter", "Enter", none},
+      {"keypad Enter", SDLK_KP_ENTER, KMOD_NUM, "NumpadEnter", "Enter", numLock},
+      {"Shift+Tab", SDLK_TAB, KMOD_LSHIFT, "Tab", "Tab", shift},
+      {"Alt+F10", SDLK_F10, KMOD_LALT, "F10", "F10", alt},
+      {"F11", SDLK_F11, KMOD_NONE, "F11", "F11", none},
+      {"Ctrl+Z", SDLK_z, KMOD_LCTRL, "KeyZ", "z", ctrl},
+      {"Alt+M", SDLK_m, KMOD_LALT, "KeyM", "m", alt},
+      {"Alt+0", SDLK_0, KMOD_LALT, "Digit0", "0", alt},
+      {"Ctrl+Pause", SDLK_PAUSE, KMOD_LCTRL, "Pause", "Pause", ctrl},
+      {"keypad 8, Num Lock off", SDLK_KP_8, KMOD_NONE, "Numpad8", "ArrowUp", none},
+      {"keypad 8, Num Lock on", SDLK_KP_8, KMOD_NUM, "Numpad8", "8", numLock},
+      {"keypad point, Num Lock off", SDLK_KP_PERIOD, KMOD_NONE, "NumpadDecimal", "Delete", none},
+      {"AltGr types", SDLK_q, KMOD_RALT, "KeyQ", "@", altGraph},
+      {"letter types", SDLK_a, KMOD_NONE, "KeyA", "a", none},
+  };
+  for (const BothHostsCase& c : cases) {
+    EXPECT_EQ(korvik::keyStringForKey(keyFromBrowser(c.code, c.key), c.pageModifiers),
+              keyStringForKey(c.sdlKey, c.sdlModifiers))
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/common/frame_render.h"
 #include "host/window/console_io.h"
-#include "host/window/frame_render.h"
 #include "host/window/screenshot.h"
 #include "support/korvik_run.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
 #include "host/window/sharp_scaler.h"
 #include "host/window/visual_bell.h"
 

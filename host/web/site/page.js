@@ -50,54 +50,33 @@ var Module = {
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
 
-  // ---- Keys: SDL's key codes and modifier bits, mapped by the engine as the
-  // window maps them; characters as text. ----
-  const SCANCODE_MASK = 1 << 30;
-  const named = {
-    Enter: 13, Backspace: 8, Tab: 9, Escape: 27, Delete: 127,
-    ArrowRight: SCANCODE_MASK | 79, ArrowLeft: SCANCODE_MASK | 80,
-    ArrowDown: SCANCODE_MASK | 81, ArrowUp: SCANCODE_MASK | 82,
-    Home: SCANCODE_MASK | 74, PageUp: SCANCODE_MASK | 75, End: SCANCODE_MASK | 77,
-    PageDown: SCANCODE_MASK | 78, Insert: SCANCODE_MASK | 73, Pause: SCANCODE_MASK | 72,
-  };
-  const keypad = {
-    NumpadEnter: SCANCODE_MASK | 88, Numpad1: SCANCODE_MASK | 89, Numpad2: SCANCODE_MASK | 90,
-    Numpad3: SCANCODE_MASK | 91, Numpad4: SCANCODE_MASK | 92, Numpad5: SCANCODE_MASK | 93,
-    Numpad6: SCANCODE_MASK | 94, Numpad7: SCANCODE_MASK | 95, Numpad8: SCANCODE_MASK | 96,
-    Numpad9: SCANCODE_MASK | 97, Numpad0: SCANCODE_MASK | 98, NumpadDecimal: SCANCODE_MASK | 99,
-  };
-  function sdlKeycode(event) {
-    if (keypad[event.code] !== undefined) return keypad[event.code];
-    if (named[event.key] !== undefined) return named[event.key];
-    const f = /^F([1-9]|1[0-2])$/.exec(event.key);
-    if (f) return SCANCODE_MASK | (57 + Number(f[1]));
-    if (/^Key[A-Z]$/.test(event.code)) return event.code.charCodeAt(3) + 32;
-    if (/^Digit[0-9]$/.test(event.code)) return event.code.charCodeAt(5);
-    return 0;
-  }
-  function sdlModifiers(event) {
-    let bits = 0;
-    if (event.shiftKey) bits |= 0x0001;
-    if (event.ctrlKey) bits |= 0x0040;
-    if (event.altKey && !event.getModifierState("AltGraph")) bits |= 0x0100;
-    if (event.getModifierState("AltGraph")) bits |= 0x0200;
-    if (event.getModifierState("NumLock")) bits |= 0x1000;
-    return bits;
+  // ---- Keys: the key's place and meaning (KeyboardEvent.code and .key) and
+  // the modifiers, mapped by the engine as the window maps its keys;
+  // characters as text. What the engine says of a key: ----
+  const KEY_UNKNOWN = 0;  // no key of the PC keyboard: the browser keeps it
+  const KEY_TAKEN = 2;    // handed to the program (1: it types, or means nothing)
+  function pressKey(event) {
+    const altGraph = event.getModifierState("AltGraph");
+    const held = [event.shiftKey, event.ctrlKey, event.altKey && !altGraph, altGraph,
+                  event.getModifierState("NumLock")];
+    return Module.ccall("korvik_key", "number",
+        ["string", "string", "number", "number", "number", "number", "number"],
+        [event.code, event.key].concat(held.map(function (on) { return on ? 1 : 0; })));
   }
   window.addEventListener("keydown", function (event) {
     if (!ready || event.target.tagName === "SELECT") return;
     startAudio();
     // F11 stays the browser's: fullscreen, as it does everywhere.
     if (event.key === "F11") return;
-    const code = sdlKeycode(event);
-    if (code && Module._korvik_key(code, sdlModifiers(event))) {
+    const answer = pressKey(event);
+    if (answer === KEY_TAKEN) {
       event.preventDefault();
       return;
     }
     if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
       Module.ccall("korvik_text", null, ["string"], [event.key]);
       event.preventDefault();
-    } else if (code) {
+    } else if (answer !== KEY_UNKNOWN) {
       // Keys the program does not take still keep their browser meaning away.
       event.preventDefault();
     }

@@ -1,8 +1,8 @@
-#include "host/pointer/input_queue.h"
+#include "host/common/input_queue.h"
 
 #include <vector>
 
-#include "host/pointer/pointer_keys.h"
+#include "host/common/pointer_keys.h"
 
 namespace korvik {
 

@@ -1,4 +1,4 @@
-#include "host/window/frame_render.h"
+#include "host/common/frame_render.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "host/pointer/pointer_keys.h"
+#include "host/common/pointer_keys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,149 @@
+#include "host/window/window_presenter.h"
+
+#include <algorithm>
+
+#include "host/common/presented_frame.h"
+#include "host/window/visual_bell.h"
+
+namespace korvik {
+
+WindowPresenter::WindowPresenter(SDL_Window* window, ScaleMode scale)
+    : window_(window), scale_(scale) {}
+
+void WindowPresenter::show(std::span<const std::uint32_t> frame, bool bellLit) {
+  if (!mapped_) {
+    SDL_ShowWindow(window_);
+    mapped_ = true;
+    wholeNeeded_ = true;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  if (bellLit != bellShown_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    wholeNeeded_ = true;
+  }
+  // The border is drawn over the whole frame: while it shows, every change
+  // draws it all again.
+  if (wholeNeeded_ || !scaler_ || (bellShown_ && rowsToShow_.any())) {
+    showWhole(surface, frame, bellLit);
+  } else if (rowsToShow_.any()) {
+    showChangedRows(surface, frame);
+  }
+}
+
+std::optional<PicturePoint> WindowPresenter::pictureAt(int windowX, int windowY) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetWindowSizeInPixels(window_, &outputWidth, &outputHeight);
+  if (windowWidth <= 0 || windowHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) {
+    return std::nullopt;
+  }
+  // On a HiDPI display the window has more pixels than points.
+  const PixelRect frame = frameRectFor(scale_, outputWidth, outputHeight);
+  return picturePointAt(frame, (windowX + 0.5) * outputWidth / windowWidth,
+                        (windowY + 0.5) * outputHeight / windowHeight);
+}
+
+void WindowPresenter::showChangedRows(SDL_Surface* surface, std::span<const std::uint32_t> frame) {
+  // Only the runs of frame rows that changed, and the window rows they show in.
+  changedRects_.clear();
+  forEachRowRun(rowsToShow_, [&](int first, int last) {
+    const SharpScaler::RowSpan rows = scaleRows(surface, frame, first, last);
+    changedRects_.push_back(SDL_Rect{frameRect_.x, frameRect_.y + rows.first, frameRect_.width,
+                                     rows.last - rows.first + 1});
+  });
+  rowsToShow_.reset();
+  SDL_UpdateWindowSurfaceRects(window_, changedRects_.data(),
+                               static_cast<int>(changedRects_.size()));
+}
+
+void WindowPresenter::showWhole(SDL_Surface* surface, std::span<const std::uint32_t> frame,
+                                bool bellLit) {
+  surfaceWidth_ = surface->w;
+  surfaceHeight_ = surface->h;
+  frameRect_ = frameRectFor(scale_, surface->w, surface->h);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (frameRect_.width > 0 && frameRect_.height > 0) {
+    if (!scaler_ || scaler_->width() != frameRect_.width ||
+        scaler_->height() != frameRect_.height) {
+      scaler_.emplace(frameRect_.width, frameRect_.height);
+      scaled_.clear();
+    }
+    scaleRows(surface, frame, 0, kFrameHeight - 1);
+  }
+  rowsToShow_.reset();
+  if (bellLit) drawBellBorder(surface);
+  bellShown_ = bellLit;
+  wholeNeeded_ = false;
+  SDL_UpdateWindowSurface(window_);
+}
+
+SharpScaler::RowSpan WindowPresenter::scaleRows(SDL_Surface* surface,
+                                                std::span<const std::uint32_t> frame, int first,
+                                                int last) {
+  // A surface of 0xRRGGBB words (X's usual) takes the scaled rows straight;
+  // any other goes through scaled_ and a conversion.
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface)) {
+    auto* origin = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                                    static_cast<std::ptrdiff_t>(frameRect_.y) *
+                                                        surface->pitch +
+                                                    static_cast<std::ptrdiff_t>(frameRect_.x) * 4);
+    return scaler_->update(frame, first, last, origin, surface->pitch / 4);
+  }
+  if (scaled_.size() != static_cast<std::size_t>(frameRect_.width) * frameRect_.height) {
+    scaled_.assign(static_cast<std::size_t>(frameRect_.width) * frameRect_.height, 0);
+  }
+  const SharpScaler::RowSpan rows =
+      scaler_->update(frame, first, last, scaled_.data(), frameRect_.width);
+  copyScaledRows(surface, rows.first, rows.last);
+  return rows;
+}
+
+void WindowPresenter::copyScaledRows(SDL_Surface* surface, int first, int last) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  for (int y = first; y <= last; ++y) {
+    Uint8* target = pixels + static_cast<std::ptrdiff_t>(frameRect_.y + y) * surface->pitch +
+                    static_cast<std::ptrdiff_t>(frameRect_.x) * bytesPerPixel;
+    SDL_ConvertPixels(frameRect_.width, 1, SDL_PIXELFORMAT_RGB888,
+                      scaled_.data() + static_cast<std::size_t>(y) * frameRect_.width,
+                      frameRect_.width * 4, surface->format->format, target, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void WindowPresenter::drawBellBorder(SDL_Surface* surface) {
+  // The border is turned to its opposite colour, so that it shows over black
+  // bars and over any picture alike.
+  const int band = bellBorderWidth(surface->w, surface->h);
+  const Uint32 colours = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+  if (surface->format->BytesPerPixel != 4) {
+    const Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
+    const SDL_Rect sides[] = {{0, 0, surface->w, band},
+                              {0, surface->h - band, surface->w, band},
+                              {0, 0, band, surface->h},
+                              {surface->w - band, 0, band, surface->h}};
+    SDL_FillRects(surface, sides, 4, white);
+    return;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const auto invert = [&](int y, int from, int to) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = std::max(from, 0); x < std::min(to, surface->w); ++x) row[x] ^= colours;
+  };
+  for (int y = 0; y < surface->h; ++y) {
+    if (y < band || y >= surface->h - band) {
+      invert(y, 0, surface->w);
+    } else {
+      invert(y, 0, band);
+      invert(y, std::max(band, surface->w - band), surface->w);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+}  // namespace korvik
