@@ -152,6 +152,10 @@ void MachineDoor::showPictureStatus(std::string_view fileName, bool unsaved) {
   korvik::showPictureStatus(machine_, fileName, unsaved);
 }
 
+void MachineDoor::keepDrawing(const GraphicsScreen& drawing) {
+  korvik::keepDrawing(machine_, drawing);
+}
+
 void MachineDoor::endProgram(ExitStatus status) {
   korvik::endProgram(machine_, status);
 }

@@ -84,6 +84,7 @@ class MachineDoor {
   void expectInput(const InputWait& wait);
   bool colourAdapterPresent();
   void showPictureStatus(std::string_view fileName, bool unsaved);
+  void keepDrawing(const GraphicsScreen& drawing);
   [[noreturn]] void endProgram(ExitStatus status = ExitStatus::Success);
   // Ends the run with one line on the cleared screen and on standard error;
   // the failure handler is not asked again whatever fails on the way.

@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "editor/editor.h"
+#include "platform/raster/drawing.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {
 
 namespace {
 
+// The palette and menu's strip, x 0 to 80, which a saved picture has black.
+constexpr int kStripRight = 80;
 // Byte 10 of a row holds x 80 (the strip's right edge) and x 81 to 87.
 constexpr int kFirstAreaByte = 10;
 constexpr std::uint8_t kFirstAreaByteMask = 0x7F;
@@ -64,7 +67,11 @@ void rememberDrawingAsSaved(Editor& editor, std::string_view fileName) {
 }
 
 void updatePictureStatus(Editor& editor) {
-  reportStatus(editor, !sameDrawingArea(editor.saved.screen, drawingWithoutArrow(editor)));
+  GraphicsScreen drawing = drawingWithoutArrow(editor);
+  reportStatus(editor, !sameDrawingArea(editor.saved.screen, drawing));
+  // What SAVE would write of it: the palette and menu's strip black.
+  fillBox(drawing, 0, 0, kStripRight, kScreenHeight - 1, Colour::Background);
+  editor.door.keepDrawing(drawing);
 }
 
 }  // namespace korvik

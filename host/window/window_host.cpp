@@ -80,7 +80,7 @@ void WindowHost::end(ExitStatus status) {
 
 KeyString WindowHost::pollKey(const Display& display) {
   drainEvents();
-  endOnSignal(display);
+  endOnSignal();
   answerCloseRequest();
   if (!questionUp_) {
     if (std::optional<KeyString> key = input_.next()) return std::move(*key);
@@ -97,7 +97,7 @@ KeyString WindowHost::pollKey(const Display& display) {
     // up: sleep until a key comes.
     waitForEvents(display, Wait::UntilInput, kForever);
   }
-  endOnSignal(display);
+  endOnSignal();
   answerCloseRequest();
   if (questionUp_) return {};
   return input_.next().value_or(KeyString{});
@@ -247,12 +247,10 @@ void WindowHost::setQuestionUp(bool up) {
   frame_.forget();
 }
 
-void WindowHost::endOnSignal(const Display& display) {
+void WindowHost::endOnSignal() {
   const int signal = takeEndingSignal();
   if (signal == 0) return;
-  if (unsaved_ && display.mode == DisplayMode::Graphics) {
-    keepUnsavedDrawing(display.graphics.buffer);
-  }
+  if (unsaved_ && keptDrawing_) keepUnsavedDrawing(keptDrawing_->buffer);
   endingSignal_ = signal;
   end(ExitStatus::Failure);
 }

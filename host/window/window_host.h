@@ -39,6 +39,7 @@ class WindowHost final : public Host {
   bool hasColourDisplay() override { return true; }
   void writeConsole(std::string_view cp437Text) override { writeConsoleText(cp437Text); }
   void pictureStatus(std::string_view name, bool unsaved) override;
+  void drawingToKeep(const GraphicsScreen& drawing) override { keptDrawing_ = drawing; }
   void expectInput(const InputWait& wait) override { input_.expect(wait); }
   [[noreturn]] void endProgram(const Display& /*display*/, ExitStatus status) override {
     end(status);
@@ -78,7 +79,7 @@ class WindowHost final : public Host {
   void setQuestionUp(bool up);
   // A SIGTERM or SIGHUP that came: an unsaved drawing is kept first, then
   // the run ends.
-  void endOnSignal(const Display& display);
+  void endOnSignal();
 
   // Renders what changed (the display, the blink) and shows it.
   void presentIfNeeded(const Display& display);
@@ -101,6 +102,9 @@ class WindowHost final : public Host {
   // The close question is drawn over the frame and takes the keys.
   bool questionUp_ = false;
   bool unsaved_ = false;
+  // The drawing as SAVE would write it, written when the run is ended from
+  // outside with unsaved changes, whatever box is open then.
+  std::optional<GraphicsScreen> keptDrawing_;
   int endingSignal_ = 0;
   bool desktopPointerShown_ = true;
 };

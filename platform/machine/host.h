@@ -73,6 +73,11 @@ class Host {
   // changed since it was last saved or loaded. A host may show both and ask
   // before a close would lose the changes.
   virtual void pictureStatus(std::string_view /*name*/, bool /*unsaved*/) {}
+  // The drawing as SAVE would write it (no arrow, no box over it, the strip
+  // of the palette and menu black), as it stood when the last action on the
+  // work screen ended. A host that can be ended from outside keeps it, to
+  // write when that end comes while the drawing has unsaved changes.
+  virtual void drawingToKeep(const GraphicsScreen& /*drawing*/) {}
   // A picture file was written whole: a host that keeps files elsewhere (the
   // browser's storage) may keep them now.
   virtual void pictureFileWritten() {}

@@ -9,6 +9,10 @@ void showPictureStatus(Machine& machine, std::string_view fileName, bool unsaved
   machine.host.pictureStatus(cp437ToUtf8(fileName), unsaved);
 }
 
+void keepDrawing(Machine& machine, const GraphicsScreen& drawing) {
+  machine.host.drawingToKeep(drawing);
+}
+
 std::string pictureTitle(std::string_view name, bool unsaved) {
   std::string title = "KORVIK";
   if (!name.empty()) title += " - " + std::string(name);
