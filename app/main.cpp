@@ -51,6 +51,8 @@ void runEditorHere(korvik::Machine& machine, const std::filesystem::path& progra
     machine.pictures.directory = path.has_parent_path() ? path.parent_path() : ".";
     editor.startPicture = path.filename().string();
   }
+  // A save killed at the wrong moment can leave its temporary file behind.
+  machine.pictures.removeLeftovers();
   korvik::runEditor(editor);
 }
 
