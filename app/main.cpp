@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   }
 #ifdef KORVIK_HAVE_WINDOW
   korvik::WindowOptions options;
-  options.scale = line.scale == "even" ? korvik::ScaleMode::EvenRows : korvik::ScaleMode::Aspect43;
+  options.scale = line.scale;
   options.fullscreen = line.fullscreen;
   options.mute = line.mute;
   options.visualBell = line.visualBell;

@@ -9,8 +9,6 @@
 
 namespace korvik {
 
-namespace {}  // namespace
-
 void listPictureFiles(Editor& editor) {
   toggleCursorAtPointer(editor);
   editor.listingSaveUnder = guarded::captureImage(editor, CallSite::ListingSaveScreen, 0, 0, 639,

@@ -17,12 +17,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace korvik {
 
-std::optional<ScaleMode> parseScaleMode(std::string_view word) {
-  if (word == "aspect") return ScaleMode::Aspect43;
-  if (word == "even") return ScaleMode::EvenRows;
-  return std::nullopt;
-}
-
 namespace {
 
 // Ends the process by the signal that asked for it, as if the program had

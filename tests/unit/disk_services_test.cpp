@@ -74,6 +74,11 @@ Bytes handMadePicture(std::size_t dataBytes) {
   return file;
 }
 
+// What LOAD does: the picture read and checked whole, then placed.
+void loadScreenImage(Machine& machine, std::string_view fileName) {
+  placeScreenImage(machine, readScreenImage(machine, fileName));
+}
+
 // The error number a call raises, 0 when it raises none.
 int errorOf(const std::function<void()>& call) {
   try {
