@@ -65,10 +65,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--no-colour-adapter") {
       line.headless.noColourAdapter = true;
     } else if (argument == "--scale") {
-      if (!value(line.scale)) return {std::nullopt, "--scale needs aspect or even"};
-      if (line.scale != "aspect" && line.scale != "even") {
-        return {std::nullopt, "--scale takes aspect or even, not " + line.scale};
-      }
+      std::string word;
+      if (!value(word)) return {std::nullopt, "--scale needs aspect or even"};
+      const std::optional<ScaleMode> scale = parseScaleMode(word);
+      if (!scale) return {std::nullopt, "--scale takes aspect or even, not " + word};
+      line.scale = *scale;
       windowOption = true;
     } else if (argument == "--fullscreen") {
       line.fullscreen = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/headless/headless_runner.h"
+#include "host/window/scale_mode.h"
 
 namespace korvik {
 
@@ -13,7 +14,7 @@ enum class AppAction { RunWindow, RunHeadless, ShowHelp, ShowVersion };
 struct CommandLine {
   AppAction action = AppAction::RunWindow;
   HeadlessOptions headless;
-  std::string scale = "aspect";
+  ScaleMode scale = ScaleMode::Aspect43;
   bool fullscreen = false;
   bool mute = false;
   // Tones that cannot be heard flash the window's border.

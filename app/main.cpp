@@ -51,6 +51,8 @@ void runEditorHere(korvik::Machine& machine, const std::filesystem::path& progra
     machine.pictures.directory = path.has_parent_path() ? path.parent_path() : ".";
     editor.startPicture = path.filename().string();
   }
+  // A save killed at the wrong moment can leave its temporary file behind.
+  machine.pictures.removeLeftovers();
   korvik::runEditor(editor);
 }
 
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
   }
 #ifdef KORVIK_HAVE_WINDOW
   korvik::WindowOptions options;
-  options.scale = line.scale == "even" ? korvik::ScaleMode::EvenRows : korvik::ScaleMode::Aspect43;
+  options.scale = line.scale;
   options.fullscreen = line.fullscreen;
   options.mute = line.mute;
   options.visualBell = line.visualBell;

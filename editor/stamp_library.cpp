@@ -22,8 +22,6 @@ constexpr std::size_t kCursorStore = 1556;
 constexpr std::size_t kSideStore = 4004;
 constexpr std::size_t kGridLineStore = 204;
 
-constexpr double kPi = 3.141593;
-
 // The side picture's columns that become the print view's strip.
 constexpr int kSideLeft = 298;
 constexpr int kSideRight = 360;

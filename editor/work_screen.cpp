@@ -9,8 +9,6 @@ namespace korvik {
 
 namespace {
 
-constexpr double kPi = 3.141593;
-
 // The menu words at column 3 of their text rows. A line break after a word
 // only moves to the next row; after "QUIT" on row 24 it would scroll, and
 // "FILES" is followed by the empty row 22.

@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "app/pic/png_output.h"
 #include "host/output/output_file.h"
+#include "host/output/png_encoding.h"
 #include "platform/raster/drawing.h"
 #include "platform/raster/graphics_screen.h"
 
@@ -37,11 +38,12 @@ void drawEmblem(GraphicsScreen& screen) {
   korvik::drawLine(screen, centre - 28, 27, centre, 17);
 }
 
-// Each icon pixel is lit when any screen pixel it covers is, so that thin
-// lines survive at the smallest sizes.
-korvik::pic::GreyImage iconOfSize(const GraphicsScreen& screen, int size) {
-  korvik::pic::GreyImage image{size, size, {}};
-  image.pixels.resize(static_cast<std::size_t>(size) * size);
+// The icon's rows, one bit a pixel with the leftmost in the most significant
+// bit, as a one-bit grey PNG packs them. Each icon pixel is lit when any
+// screen pixel it covers is, so that thin lines survive at the smallest sizes.
+std::vector<std::uint8_t> iconOfSize(const GraphicsScreen& screen, int size) {
+  const int rowBytes = (size + 7) / 8;
+  std::vector<std::uint8_t> packed(static_cast<std::size_t>(rowBytes) * size, 0);
   for (int y = 0; y < size; ++y) {
     const int top = y * kRows / size;
     const int bottom = std::max(top + 1, (y + 1) * kRows / size);
@@ -52,11 +54,10 @@ korvik::pic::GreyImage iconOfSize(const GraphicsScreen& screen, int size) {
       for (int row = top; row < bottom && !lit; ++row) {
         for (int column = left; column < right && !lit; ++column) lit = screen.pixel(column, row);
       }
-      image.pixels[static_cast<std::size_t>(y) * size + x] =
-          lit ? korvik::pic::kWhite : korvik::pic::kBlack;
+      if (lit) packed[static_cast<std::size_t>(y) * rowBytes + (x >> 3)] |= 0x80 >> (x & 7);
     }
   }
-  return image;
+  return packed;
 }
 
 }  // namespace
@@ -71,11 +72,14 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size < 1) return 2;
-    std::string problem;
-    const auto png = korvik::pic::encodePng(iconOfSize(screen, size), problem);
+    const std::vector<std::uint8_t> packed = iconOfSize(screen, size);
+    std::vector<const std::uint8_t*> rows;
+    for (int y = 0; y < size; ++y) rows.push_back(packed.data() + y * ((size + 7) / 8));
+    const auto png = korvik::encodePng(size, size, korvik::PngPixels::Grey1, rows);
     const std::filesystem::path directory = std::filesystem::path(argv[1]) / argv[i];
     std::filesystem::create_directories(directory);
-    if (png.empty() || !korvik::writeOutputFile(directory / "korvik.png", png, problem)) {
+    std::string problem = "the PNG could not be made";
+    if (!png || !korvik::writeOutputFile(directory / "korvik.png", *png, problem)) {
       std::fprintf(stderr, "make_icons: %s\n", problem.c_str());
       return 1;
     }

@@ -17,12 +17,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace korvik {
 
-std::optional<ScaleMode> parseScaleMode(std::string_view word) {
-  if (word == "aspect") return ScaleMode::Aspect43;
-  if (word == "even") return ScaleMode::EvenRows;
-  return std::nullopt;
-}
-
 namespace {
 
 // Runs the program on a machine of its own behind the host; its exit status.

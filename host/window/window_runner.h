@@ -1,16 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string_view>
+
+#include "host/window/scale_mode.h"
 
 namespace korvik {
 
 struct Machine;
-
-// How the 640 x 200 picture fills the window: a 4:3 frame, or every screen
-// pixel the same block of whole window pixels, the shape near 4:3.
-enum class ScaleMode { Aspect43, EvenRows };
 
 struct WindowOptions {
   ScaleMode scale = ScaleMode::Aspect43;
@@ -19,9 +15,6 @@ struct WindowOptions {
   // Tones that cannot be heard flash the window's border.
   bool visualBell = true;
 };
-
-// "aspect" or "even"; nothing for any other word.
-std::optional<ScaleMode> parseScaleMode(std::string_view word);
 
 // Runs `program` on a machine of its own behind a window host (or, without a
 // display, the terminal host); returns the exit status. A run ended by

@@ -8,25 +8,26 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/disk_faults.h"
+#include "platform/files/file_system.h"
 
 namespace korvik {
 
 // Picture files by the names the user types: the name rules of the disks of
-// that era, the host file system under them, and the faults tests inject. It
-// moves bytes and names and knows nothing of screens. Names are code page 437
-// strings as typed. Every failure is a ServiceError with its number.
+// that era over the file system it is given. It moves bytes and names and
+// knows nothing of screens. Names are code page 437 strings as typed. Every
+// failure is a ServiceError with its number.
 class PictureStore {
  public:
+  explicit PictureStore(FileSystem& files) : files_(files) {}
+
   // Where picture files are written, read and listed: the current directory.
   std::filesystem::path directory = ".";
   // Where the program's own files lie (the directory of the executable);
   // empty while it is not known.
   std::filesystem::path programDirectory;
-  DiskFaults faults;
 
-  // Writes the bytes as the named file, complete or not at all: under a
-  // temporary name first, renamed over an old file only when whole.
+  // Writes the bytes as the named file, complete or not at all: into a new
+  // file first, put in place of an old one only when whole and on the disk.
   void write(std::string_view cp437Name, const std::vector<std::uint8_t>& bytes);
 
   // Up to `limit` bytes of the named file in the directory; nothing when there
@@ -40,6 +41,13 @@ class PictureStore {
   // The listing entries ("NAME    .PIC") of the files that match the pattern,
   // in listing order. Error 53 when none does.
   std::vector<std::string> list(std::string_view pattern);
+
+  // Removes from the directory what saves that never finished left behind
+  // (at start-up; SAVE and FILES do it too).
+  void removeLeftovers();
+
+ private:
+  FileSystem& files_;
 };
 
 }  // namespace korvik

@@ -72,10 +72,6 @@ void placeScreenImage(Machine& machine, const CheckedPicture& picture) {
   machine.touchDisplay();
 }
 
-void loadScreenImage(Machine& machine, std::string_view fileName) {
-  placeScreenImage(machine, readScreenImage(machine, fileName));
-}
-
 void loadProgramPicture(Machine& machine, std::string_view fileName) {
   placeScreenImage(machine,
                    readCheckedPicture(machine, fileName, machine.pictures.programDirectory));

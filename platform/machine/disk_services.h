@@ -26,9 +26,6 @@ struct CheckedPicture {
 CheckedPicture readScreenImage(Machine& machine, std::string_view fileName);
 // Puts a checked picture into the screen buffer from byte 0.
 void placeScreenImage(Machine& machine, const CheckedPicture& picture);
-// Both: reads a picture file into the screen buffer from byte 0; a file that
-// fails leaves the screen as it was.
-void loadScreenImage(Machine& machine, std::string_view fileName);
 // Whether a file of that name is there, by the rules that loading and saving
 // match names with; false for anything that is not a file name.
 bool pictureFileExists(Machine& machine, std::string_view fileName);
@@ -37,7 +34,7 @@ void listFiles(Machine& machine, std::string_view pattern);
 
 // Loads a picture file delivered with the program: from the current directory
 // when it is there, otherwise from the directory of the executable. Raises
-// what loadScreenImage raises (53 when it is in neither place).
+// what readScreenImage raises (53 when it is in neither place).
 void loadProgramPicture(Machine& machine, std::string_view fileName);
 
 }  // namespace korvik

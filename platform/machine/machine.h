@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/picture_store.h"
+#include "platform/files/posix_file_system.h"
 #include "platform/machine/display.h"
 #include "platform/machine/host.h"
 #include "platform/raster/service_error.h"
@@ -8,12 +9,14 @@
 namespace korvik {
 
 // The platform's whole state: the display, the text colour, the function-key
-// line, the tone that may be sounding, the picture files, and the host behind
-// it all. A host's runner makes one per run and hands it to the program; every
-// service acts on the machine it is given, so two machines never see each
-// other.
+// line, the tone that may be sounding, the picture files, and its two doors to
+// the outside: the host that shows the screen, and the file system the
+// picture files are kept in (the host's own unless it is given another). A
+// host's runner makes one per run and hands it to the program; every service
+// acts on the machine it is given, so two machines never see each other.
 struct Machine {
-  explicit Machine(Host& attachedHost) : host(attachedHost) {}
+  explicit Machine(Host& attachedHost, FileSystem& files = posixFileSystem())
+      : host(attachedHost), pictures(files) {}
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 

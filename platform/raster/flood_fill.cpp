@@ -1,7 +1,7 @@
 // The span fill. A pixel is "blocked" when it has the border colour or has
 // already been painted. The screen is read 64 pixels at a time: a row is ten
-// big-endian words, so the leftmost pixel of a word is its top bit and finding
-// the next blocked or free pixel is one count of leading or trailing zeros.
+// words (byte_words.h), the leftmost pixel of each its top bit, so finding the
+// next blocked or free pixel is one count of leading or trailing zeros.
 //
 // Each pending seed carries a run of its row that was free when it was found
 // and the span of the row it came from, so that a span is widened only beyond
@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
+#include "platform/raster/byte_words.h"
 #include "platform/raster/drawing.h"
 #include "platform/raster/service_error.h"
 
@@ -77,21 +77,12 @@ class SpanFill {
   }
 
  private:
-  // The blocked pixels of a word in memory order: whether a word is all free
-  // or all blocked can be seen without putting its bytes in pixel order.
-  std::uint64_t blockedRaw(int y, int word) const {
-    std::uint64_t value;
-    std::memcpy(&value, screen_.row(y) + 8 * word, sizeof value);
-    if constexpr (!kBorderSet) value = ~value;
-    if constexpr (kTrackPainted) {
-      std::uint64_t marks;
-      std::memcpy(&marks, painted_->row(y) + 8 * word, sizeof marks);
-      value |= marks;
-    }
-    return value;
-  }
+  // The blocked pixels of a word, the leftmost on top.
   std::uint64_t blockedWord(int y, int word) const {
-    return __builtin_bswap64(blockedRaw(y, word));
+    std::uint64_t value = loadWord(screen_.row(y) + 8 * word);
+    if constexpr (!kBorderSet) value = ~value;
+    if constexpr (kTrackPainted) value |= loadWord(painted_->row(y) + 8 * word);
+    return value;
   }
 
   // The first pixel at or right of x that is blocked; 640 when none is.
@@ -101,8 +92,7 @@ class SpanFill {
     std::uint64_t bits = blockedWord(y, word) & fromPixel(x);
     while (bits == 0) {
       if (++word == kWordsPerRow) return kScreenWidth;
-      const std::uint64_t raw = blockedRaw(y, word);
-      if (raw != 0) bits = __builtin_bswap64(raw);
+      bits = blockedWord(y, word);
     }
     return word * 64 + std::countl_zero(bits);
   }
@@ -114,8 +104,7 @@ class SpanFill {
     std::uint64_t bits = ~blockedWord(y, word) & fromPixel(x);
     while (bits == 0) {
       if (++word == kWordsPerRow) return kScreenWidth;
-      const std::uint64_t raw = ~blockedRaw(y, word);
-      if (raw != 0) bits = __builtin_bswap64(raw);
+      bits = ~blockedWord(y, word);
     }
     return word * 64 + std::countl_zero(bits);
   }
@@ -128,8 +117,7 @@ class SpanFill {
     std::uint64_t bits = blockedWord(y, word) & throughPixel(last);
     while (bits == 0) {
       if (--word < 0) return -1;
-      const std::uint64_t raw = blockedRaw(y, word);
-      if (raw != 0) bits = __builtin_bswap64(raw);
+      bits = blockedWord(y, word);
     }
     return word * 64 + 63 - std::countr_zero(bits);
   }
@@ -143,29 +131,30 @@ class SpanFill {
     // With the paint the border colour, painting is the border colour's fill;
     // otherwise the paint is the other colour.
     constexpr bool kPaintSet = kTrackPainted ? !kBorderSet : kBorderSet;
-    paintWords<kPaintSet>(screen_.row(y), left, right);
-    if constexpr (kTrackPainted) paintWords<true>(painted_->row(y), left, right);
+    paintRun<kPaintSet>(screen_.row(y), left, right);
+    if constexpr (kTrackPainted) paintRun<true>(painted_->row(y), left, right);
   }
 
+  // Pixels left to right of the row, both included, take the paint: the
+  // bytes at the ends in part, those between whole.
   template <bool kSet>
-  static void paintWords(std::uint8_t* row, int left, int right) {
-    const int first = left >> 6;
-    const int last = right >> 6;
-    std::uint64_t mask = fromPixel(left);
-    for (int word = first; word < last; ++word) {
-      paintWord<kSet>(row + 8 * word, mask);
-      mask = ~std::uint64_t{0};
+  static void paintRun(std::uint8_t* row, int left, int right) {
+    const int first = left >> 3;
+    const int last = right >> 3;
+    const auto fromLeft = static_cast<std::uint8_t>(0xFF >> (left & 7));
+    const auto throughRight = static_cast<std::uint8_t>(0xFF << (7 - (right & 7)));
+    if (first == last) {
+      paintByte<kSet>(row[first], fromLeft & throughRight);
+      return;
     }
-    paintWord<kSet>(row + 8 * last, mask & throughPixel(right));
+    paintByte<kSet>(row[first], fromLeft);
+    std::fill(row + first + 1, row + last, kSet ? 0xFF : 0x00);
+    paintByte<kSet>(row[last], throughRight);
   }
 
   template <bool kSet>
-  static void paintWord(std::uint8_t* bytes, std::uint64_t mask) {
-    const std::uint64_t memoryMask = __builtin_bswap64(mask);
-    std::uint64_t value;
-    std::memcpy(&value, bytes, sizeof value);
-    value = kSet ? (value | memoryMask) : (value & ~memoryMask);
-    std::memcpy(bytes, &value, sizeof value);
+  static void paintByte(std::uint8_t& byte, std::uint8_t mask) {
+    byte = static_cast<std::uint8_t>(kSet ? (byte | mask) : (byte & ~mask));
   }
 
   // A seed for every run of free pixels of row y between left and right,

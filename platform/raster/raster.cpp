@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace korvik {
 namespace {
 
 constexpr int kDefaultAspectFactor = 107;  // of 256: vertical over horizontal on this screen
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 // Arc ends are compared with a little slack (as a fraction of the outline), so
 // that an end given as 0.5 pi with a rounded pi still takes the top point.
 constexpr double kArcSlack = 2e-5;

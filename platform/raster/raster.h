@@ -58,6 +58,11 @@ struct Arc {
   double end = 0;
 };
 
+// Pi to six places, as the arcs of the program's symbols are given; ends
+// given with it take the points the exact value would (raster.cpp allows for
+// the rounding).
+inline constexpr double kPi = 3.141593;
+
 // The two radii of an ellipse drawn with the given radius and aspect (vertical
 // radius over horizontal), the scaling factor held to 1/256. Without an aspect
 // the screen's own factor 107/256 makes a circle look round.

@@ -1,5 +1,5 @@
-// Capture and stamp work a row at a time on whole words: a captured row is the
-// screen row shifted so that its first pixel lands in the most significant
+// Capture and stamp work a row at a time: a captured row is
+// the screen row shifted so that its first pixel lands in the most significant
 // bit; stamping shifts it back. Bits past the image's width are 0, so the
 // exclusive-or leaves the neighbours that share the first and last bytes alone.
 
@@ -8,46 +8,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/raster/byte_words.h"
 #include "platform/raster/service_error.h"
 
 namespace korvik {
-namespace {
-
-using Wide = unsigned __int128;
-
-// Up to sixteen bytes as a big-endian 128-bit value: the first byte on top.
-// All sixteen are read when the memory is there; the bytes past `count` are
-// then masked off.
-Wide loadWide(const std::uint8_t* bytes, int count, bool sixteenReadable) {
-  if (sixteenReadable) {
-    std::uint64_t high, low;
-    std::memcpy(&high, bytes, 8);
-    std::memcpy(&low, bytes + 8, 8);
-    const Wide value = (Wide{__builtin_bswap64(high)} << 64) | __builtin_bswap64(low);
-    return count >= 16 ? value : value & ~(~Wide{0} >> (8 * count));
-  }
-  Wide value = 0;
-  for (int i = 0; i < count; ++i) value |= Wide{bytes[i]} << (120 - 8 * i);
-  return value;
-}
-
-// Exclusive-or of the top `count` bytes of a big-endian 128-bit value.
-void xorWide(std::uint8_t* bytes, Wide value, int count) {
-  if (count == 16) {
-    std::uint64_t high, low;
-    std::memcpy(&high, bytes, 8);
-    std::memcpy(&low, bytes + 8, 8);
-    high ^= __builtin_bswap64(static_cast<std::uint64_t>(value >> 64));
-    low ^= __builtin_bswap64(static_cast<std::uint64_t>(value));
-    std::memcpy(bytes, &high, 8);
-    std::memcpy(bytes + 8, &low, 8);
-    return;
-  }
-  for (int i = 0; i < count; ++i) bytes[i] ^= static_cast<std::uint8_t>(value >> (120 - 8 * i));
-}
-
-}  // namespace
-
 void captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, int y2,
                   std::size_t capacity, StampImage& store) {
   const int left = std::min(x1, x2);
@@ -102,6 +66,46 @@ StampImage captureImage(const GraphicsScreen& screen, int x1, int y1, int x2, in
   return image;
 }
 
+namespace {
+
+// One row of an image up to fifteen bytes wide (every symbol, the arrow, the
+// grid lines) as two words, masked to its bytes and shifted as a pair: the
+// sixteen bytes from `sixteen` are read, and sixteen target bytes written.
+struct NarrowRows {
+  int shift;
+  std::uint64_t keepHigh, keepLow;
+
+  NarrowRows(int rowBytes, int x) : shift(x & 7) {
+    // Wider images never come here; the masks are only kept in range for them.
+    const int keptBits = 8 * std::min(rowBytes, 15);
+    keepHigh = keptBits >= 64 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> keptBits);
+    keepLow = keptBits <= 64 ? 0 : ~(~std::uint64_t{0} >> (keptBits - 64));
+  }
+
+  void stamp(const std::uint8_t* sixteen, std::uint8_t* target) const {
+    const std::uint64_t high = loadWord(sixteen) & keepHigh;
+    const std::uint64_t low = loadWord(sixteen + 8) & keepLow;
+    // Shifting by 1 and then by 63 - shift spills the low bits of the high
+    // word into the low one, also when the shift is 0.
+    storeWord(target, loadWord(target) ^ (high >> shift));
+    storeWord(target + 8, loadWord(target + 8) ^ ((low >> shift) | ((high << 1) << (63 - shift))));
+  }
+};
+
+// Any row, a byte at a time: each image byte lands in two screen bytes, its
+// high bits shifted right in its own and the bits shifted out in the next.
+void stampRowBytes(const std::uint8_t* source, int rowBytes, int shift, bool spills,
+                   std::uint8_t* target) {
+  unsigned carried = 0;
+  for (int i = 0; i < rowBytes; ++i) {
+    target[i] ^= static_cast<std::uint8_t>(carried | (source[i] >> shift));
+    carried = (source[i] << (8 - shift)) & 0xFF;
+  }
+  if (spills) target[rowBytes] ^= static_cast<std::uint8_t>(carried);
+}
+
+}  // namespace
+
 void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
   if (image.width == 0 || image.height == 0 || !GraphicsScreen::onScreen(x, y) ||
       !GraphicsScreen::onScreen(x + image.width - 1, y + image.height - 1)) {
@@ -110,77 +114,32 @@ void stampImage(GraphicsScreen& screen, int x, int y, const StampImage& image) {
   const int rowBytes = image.rowBytes();
   const int shift = x & 7;
   const int firstByte = x >> 3;
-  // Screen bytes the image touches in each row; the image fits, so they all
-  // lie within the row.
-  const int touched = ((x + image.width - 1) >> 3) - firstByte + 1;
-  const std::uint8_t* source = image.pixels.data();
-  const std::uint8_t* const sourceEnd = source + image.pixels.size();
-  int row = 0;
-  if (rowBytes <= 15 && firstByte + 16 <= kRowBytes) {
-    // Narrow images (every symbol, the arrow, the grid lines): each row is
-    // two big-endian words, masked to the image's bytes and shifted as a pair.
-    const int keptBits = 8 * rowBytes;
-    const std::uint64_t keepHigh =
-        keptBits >= 64 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> keptBits);
-    const std::uint64_t keepLow = keptBits <= 64 ? 0 : ~(~std::uint64_t{0} >> (keptBits - 64));
-    // Taken by value: the stores through byte pointers could otherwise alias
-    // them and make the compiler read them again for every row.
-    auto stampRow = [shift, keepHigh, keepLow](const std::uint8_t* sixteen, std::uint8_t* target) {
-      std::uint64_t high, low;
-      std::memcpy(&high, sixteen, 8);
-      std::memcpy(&low, sixteen + 8, 8);
-      high = __builtin_bswap64(high) & keepHigh;
-      low = __builtin_bswap64(low) & keepLow;
-      // Shifting by 1 and then by 63 - shift spills the low bits of the high
-      // word into the low one, also when the shift is 0.
-      const std::uint64_t shiftedLow = (low >> shift) | ((high << 1) << (63 - shift));
-      const std::uint64_t shiftedHigh = high >> shift;
-      std::uint64_t word;
-      std::memcpy(&word, target, 8);
-      word ^= __builtin_bswap64(shiftedHigh);
-      std::memcpy(target, &word, 8);
-      std::memcpy(&word, target + 8, 8);
-      word ^= __builtin_bswap64(shiftedLow);
-      std::memcpy(target + 8, &word, 8);
-    };
-    // The rows whose sixteen bytes can be read in place: all but the last
-    // one or two. They go a bank at a time, the rows of the even bank and
-    // then those of the odd one: neighbouring rows lie 8192 bytes apart, and
-    // writing one row while reading the next at that distance makes the
-    // processor wait on a false dependency between the two addresses.
-    int readable = image.height;
-    while (readable > 0 && (readable - 1) * rowBytes + 16 > static_cast<int>(image.pixels.size())) {
-      --readable;
-    }
-    for (int parity = 0; parity < 2 && parity < readable; ++parity) {
-      const std::uint8_t* from = source + parity * rowBytes;
-      std::uint8_t* target = screen.row(y + parity) + firstByte;
-      for (int r = parity; r < readable; r += 2, from += 2 * rowBytes) {
-        stampRow(from, target);
-        // The next row of this bank: 80 bytes on.
-        target += kRowBytes;
+  // Whether the image's last pixels spill into one more screen byte than the
+  // image has bytes; the image fits, so that byte lies within the row.
+  const bool spills = ((x + image.width - 1) >> 3) - firstByte + 1 > rowBytes;
+  const std::size_t size = image.pixels.size();
+  const NarrowRows narrow(rowBytes, x);
+  const bool narrowFits = rowBytes <= 15 && firstByte + 16 <= kRowBytes;
+  // The rows of one bank go together, the even rows and then the odd ones:
+  // neighbouring rows lie 8192 bytes apart, and writing one row while reading
+  // the next at that distance makes the processor wait on a false dependency
+  // between the two addresses.
+  for (int parity = 0; parity < 2 && parity < image.height; ++parity) {
+    for (int row = parity; row < image.height; row += 2) {
+      const std::size_t start = static_cast<std::size_t>(row) * rowBytes;
+      const std::uint8_t* source = image.pixels.data() + start;
+      std::uint8_t* target = screen.row(y + row) + firstByte;
+      if (!narrowFits) {
+        stampRowBytes(source, rowBytes, shift, spills, target);
+      } else if (start + 16 <= size) {
+        narrow.stamp(source, target);
+      } else {
+        // The last rows end too near the image's end to be read sixteen
+        // bytes at a time.
+        std::uint8_t sixteen[16] = {};
+        std::copy_n(source, rowBytes, sixteen);
+        narrow.stamp(sixteen, target);
       }
-    }
-    row = readable;
-    source += static_cast<std::ptrdiff_t>(readable) * rowBytes;
-    // The last rows end too near the image's end to be read sixteen bytes
-    // at a time: they are copied out first.
-    for (; row < image.height; ++row, source += rowBytes) {
-      std::uint8_t sixteen[16] = {};
-      std::memcpy(sixteen, source, static_cast<std::size_t>(rowBytes));
-      stampRow(sixteen, screen.row(y + row) + firstByte);
-    }
-  }
-  for (; row < image.height; ++row, source += rowBytes) {
-    std::uint8_t* target = screen.row(y + row) + firstByte;
-    // Fifteen image bytes at a time: shifted right by up to seven bits they
-    // still fit in sixteen. Whole sixteen-byte reads and writes are used where
-    // the memory is there; the bytes past the fifteen are masked off or 0.
-    for (int done = 0; done < rowBytes; done += 15) {
-      const int count = std::min(15, rowBytes - done);
-      const Wide value = loadWide(source + done, count, source + done + 16 <= sourceEnd) >> shift;
-      const int reach = std::min(count + 1, touched - done);
-      xorWide(target + done, value, firstByte + done + 16 <= kRowBytes ? 16 : reach);
     }
   }
 }

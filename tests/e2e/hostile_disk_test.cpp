@@ -41,8 +41,10 @@ TEST(HostileDisk, ADirectoryThatCannotBeListedStillSavesAndFindsTheSidePicture) 
 }
 
 // Starts korvik saving the same picture over and over and kills it after a
-// random moment, many times: the directory holds the picture, whole (the old
-// one or a new one), and nothing else, however often it happens.
+// random moment, many times: once korvik has started in it again, the
+// directory holds the picture, whole (the old one or a new one), and nothing
+// else, however often it happens. (A kill in the instant the finished file
+// has a temporary name leaves that file until then.)
 TEST(HostileDisk, SavesKilledAtAnyMomentLeaveNoDebris) {
   TemporaryDirectory directory;
   const fs::path keys = directory.path() / ".." / (directory.path().filename().string() + ".keys");
@@ -55,6 +57,10 @@ TEST(HostileDisk, SavesKilledAtAnyMomentLeaveNoDebris) {
       return std::vector<std::uint8_t>(text.begin(), text.end());
     }());
   }
+  // One save first, so that there is a picture however early the kills come.
+  Script once;
+  once.enterAt(kProcCell).enterAt(208, 44).enterAt(kSaveWord).type("CHART<ENTER>");
+  ASSERT_EQ(runKorvik(once.keys(), {.directory = directory.path()}).status, 0);
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> delayMicroseconds(0, 60000);
   for (int run = 0; run < 40; ++run) {
@@ -70,15 +76,56 @@ TEST(HostileDisk, SavesKilledAtAnyMomentLeaveNoDebris) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
   }
+  ASSERT_EQ(runKorvik("", {.directory = directory.path()}).status, 0);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(directory.path())) {
     names.push_back(entry.path().filename().string());
   }
   fs::remove(keys);
-  // Some runs got as far as a save: the picture is there and whole.
   ASSERT_EQ(names, std::vector<std::string>{"CHART.PIC"});
   EXPECT_EQ(testing::readFileBytes(directory.path() / "CHART.PIC").size(), 16512u);
 }
+
+// The number of a process that has ended: it names no running process.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Where korvik starts, and the folder it tidies: the current directory, or
+// the folder of the picture it is asked to open.
+struct StartUp {
+  std::string label;
+  std::string subfolder;  // of the run's directory, "" for itself
+  std::vector<std::string> arguments;
+};
+
+class StartUpTest : public ::testing::TestWithParam<StartUp> {};
+
+TEST_P(StartUpTest, RemovesLeftoversOfSavesWhoseProcessIsGone) {
+  const StartUp& c = GetParam();
+  TemporaryDirectory directory;
+  const fs::path folder = directory.path() / c.subfolder;
+  fs::create_directories(folder);
+  const std::string gone = ".korvik-save-" + std::to_string(endedProcess()) + "-a1b2c3";
+  // This test's own process runs on: a save of its could still be under way.
+  const std::string running = ".korvik-save-" + std::to_string(::getpid()) + "-d4e5f6";
+  testing::writeFileBytes(folder / gone, std::vector<std::uint8_t>(100, 1));
+  testing::writeFileBytes(folder / running, std::vector<std::uint8_t>(100, 2));
+
+  const KorvikRun run = runKorvik("", {.directory = directory.path(), .arguments = c.arguments});
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  EXPECT_FALSE(fs::exists(folder / gone));
+  EXPECT_TRUE(fs::exists(folder / running));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, StartUpTest,
+    ::testing::Values(StartUp{"CurrentDirectory", "", {}},
+                      StartUp{"OpenedPicturesFolder", "charts", {"charts/TEA.PIC"}}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace korvik::e2e

@@ -35,7 +35,7 @@ void drive(korvik::Machine& machine) {
       } else if (key == "s") {
         saveScreenImage(machine, "DRIVER.PIC");
       } else if (key == "l") {
-        loadScreenImage(machine, "DRIVER.PIC");
+        placeScreenImage(machine, readScreenImage(machine, "DRIVER.PIC"));
       } else if (key == "f") {
         listFiles(machine, "*.PIC");
       } else if (key == "b") {

@@ -16,17 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/disk_faults.h"
 #include "platform/machine/host.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/screen_services.h"
 #include "platform/raster/service_error.h"
+#include "support/faulty_files.h"
 #include "support/screen_picture.h"
 
 namespace korvik {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::DiskOperation;
 
 // Keeps the trace; nothing else of a host matters to the disk services.
 class RecordingHost : public Host {
@@ -71,6 +72,11 @@ Bytes handMadePicture(std::size_t dataBytes) {
   Bytes file = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
   for (std::size_t i = 0; i < dataBytes; ++i) file.push_back(screenByte(i));
   return file;
+}
+
+// What LOAD does: the picture read and checked whole, then placed.
+void loadScreenImage(Machine& machine, std::string_view fileName) {
+  placeScreenImage(machine, readScreenImage(machine, fileName));
 }
 
 // The error number a call raises, 0 when it raises none.
@@ -122,7 +128,8 @@ class DiskServicesTest : public ::testing::Test {
   const Machine& machine() const { return machine_; }
 
   RecordingHost host_;
-  Machine machine_{host_};
+  testing::FaultyFiles files_;
+  Machine machine_{host_, files_};
   fs::path dir_;
 };
 
@@ -286,13 +293,13 @@ class FailedSaveTest : public DiskServicesTest {
 };
 
 TEST_F(FailedSaveTest, FullDiskIs61) {
-  machine().pictures.faults.inject({DiskOperation::Write, ENOSPC, 5000});
+  files_.inject({DiskOperation::Write, ENOSPC, 5000});
   EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), 61);
   expectOldPictureIntact();
 }
 
 TEST_F(FailedSaveTest, FullDiskOnANewNameLeavesNothing) {
-  machine().pictures.faults.inject({DiskOperation::Write, ENOSPC, 128});
+  files_.inject({DiskOperation::Write, ENOSPC, 128});
   EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "NEW.PIC"); }), 61);
   expectOldPictureIntact();
 }
@@ -308,12 +315,12 @@ TEST_F(FailedSaveTest, ReadOnlyPictureIs70AndStaysAsItIs) {
 
 TEST_F(FailedSaveTest, ADirectoryThatCannotBeListedTakesTheNameAsTyped) {
   // The case-blind match needs a listing; without one the typed name is used.
-  machine().pictures.faults.inject({DiskOperation::List, EACCES, 0});
+  files_.inject({DiskOperation::List, EACCES, 0});
   EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "new.PIC"); }), 0);
   EXPECT_EQ(readBytes(dir_ / "new.PIC").size(), 16512u);
-  machine().pictures.faults.inject({DiskOperation::List, EACCES, 0});
+  files_.inject({DiskOperation::List, EACCES, 0});
   EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "new.PIC"); }), 0);
-  machine().pictures.faults.inject({DiskOperation::List, EACCES, 0});
+  files_.inject({DiskOperation::List, EACCES, 0});
   EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "NEW.PIC"); }), 53);
 }
 
@@ -342,7 +349,7 @@ TEST_F(FailedSaveTest, ReadOnlyDirectoryIs70) {
                             fs::perms::others_exec);
   // Root writes into a read-only directory regardless; the host then refuses
   // by an injected fault instead.
-  if (::geteuid() == 0) machine().pictures.faults.inject({DiskOperation::Create, EACCES, 0});
+  if (::geteuid() == 0) files_.inject({DiskOperation::Create, EACCES, 0});
   EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), 70);
   expectOldPictureIntact();
 }
@@ -358,7 +365,7 @@ class HostFailureTest : public FailedSaveTest, public ::testing::WithParamInterf
 
 TEST_P(HostFailureTest, SaveRaisesTheMatchingNumber) {
   const HostFailure& c = GetParam();
-  machine().pictures.faults.inject({c.operation, c.hostError, 1000});
+  files_.inject({c.operation, c.hostError, 1000});
   EXPECT_EQ(errorOf([this] { saveScreenImage(machine(), "CHART.PIC"); }), c.error);
   expectOldPictureIntact();
 }
@@ -380,11 +387,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiskServicesTest, LoadAndListMapHostFailures) {
   writeBytes(dir_ / "X.PIC", handMadePicture(16384));
-  machine().pictures.faults.inject({DiskOperation::Open, EIO, 0});
+  files_.inject({DiskOperation::Read, EIO, 0});
   EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "X.PIC"); }), 57);
-  machine().pictures.faults.inject({DiskOperation::Read, EACCES, 0});
+  files_.inject({DiskOperation::Read, EACCES, 0});
   EXPECT_EQ(errorOf([this] { loadScreenImage(machine(), "X.PIC"); }), 70);
-  machine().pictures.faults.inject({DiskOperation::List, EMFILE, 0});
+  files_.inject({DiskOperation::List, EMFILE, 0});
   EXPECT_EQ(errorOf([this] { listFiles(machine(), "*.PIC"); }), 67);
 }
 

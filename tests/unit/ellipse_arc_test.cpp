@@ -11,8 +11,6 @@ namespace {
 
 using testing::ScreenPicture;
 
-constexpr double kPi = 3.141593;
-
 TEST(EllipseArc, EndsAreFractionsOfTheOutlineNotAngles) {
   // A flat ellipse, 300 across and 75 down (aspect 1/4 is 64/256). The arc
   // from 0 to pi/4 is the first eighth of the outline's length, which ends

@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EllipseCall{"RadiusNegative", -1, {}, true},
                       EllipseCall{"RadiusPastTheCoordinates", 40000, {}, true},
                       // The limits themselves are good.
-                      EllipseCall{
-                          "FullTurnWithRoundedPi", 20, {.arc = Arc{0, 2 * 3.141593}}, false},
+                      EllipseCall{"FullTurnWithRoundedPi", 20, {.arc = Arc{0, 2 * kPi}}, false},
                       EllipseCall{"RadiusZeroIsAPoint", 0, {}, false},
                       EllipseCall{"AspectZeroIsAFlatLine", 20, {.aspect = 0.0}, false}),
     [](const ::testing::TestParamInfo<EllipseCall>& info) { return std::string(info.param.name); });

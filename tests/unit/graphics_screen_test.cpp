@@ -271,7 +271,6 @@ TEST(DrawEllipse, RadiiFollowTheAspect) {
 }
 
 TEST(DrawEllipse, LeftHalfArcKeepsTopAndBottomPoints) {
-  constexpr double kPi = 3.141593;
   GraphicsScreen screen;
   drawEllipse(screen, 25, 20, 16, {.arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
   ScreenPicture picture(screen);
@@ -284,7 +283,7 @@ TEST(DrawEllipse, LeftHalfArcKeepsTopAndBottomPoints) {
 
 TEST(DrawEllipse, ArcThroughAngleZeroWhenStartIsAfterEnd) {
   GraphicsScreen screen;
-  drawEllipse(screen, 100, 100, 20, {.arc = Arc{1.5 * 3.141593, 0.5 * 3.141593}, .aspect = 1.0});
+  drawEllipse(screen, 100, 100, 20, {.arc = Arc{1.5 * kPi, 0.5 * kPi}, .aspect = 1.0});
   ScreenPicture picture(screen);
   EXPECT_TRUE(picture.pixel(120, 100));
   EXPECT_TRUE(picture.pixel(100, 80));
