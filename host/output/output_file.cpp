@@ -12,8 +12,13 @@ namespace korvik {
 OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
   struct stat status {};
   const bool exists = ::stat(target_.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+  if (exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode))) {
     openInPlace();
+    return;
+  }
+  if (exists && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    // A disk or a socket is no place for a file.
+    problem_ = "cannot write " + target_.string() + ": it is not a file, a terminal or a pipe";
     return;
   }
   mode_t mode = 0666;
@@ -65,8 +70,8 @@ void OutputFile::openInPlace() {
     return;
   }
   // A terminal, /dev/null and the like, and a pipe that a program reads
-  // from: nothing to replace, written as it goes. A disk or a socket is no
-  // place for a file.
+  // from: nothing to replace, written as it goes. Anything else that took
+  // the name meanwhile is left alone.
   if (!S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode)) {
     problem_ = "cannot write " + target_.string() + ": it is not a file, a terminal or a pipe";
     return;

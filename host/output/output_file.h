@@ -12,9 +12,10 @@ namespace korvik {
 // way SAVE writes a picture: into a new file beside the target, which takes
 // the target's name, and an old file's permissions, only once it is complete.
 // A file marked read-only (no write permission for anyone) is not replaced. A
-// terminal or device (/dev/null) is written as it goes, and so is a pipe that
-// a program reads from; one that nobody reads is refused at once. A file that
-// cannot be written leaves the target as it was and says why.
+// terminal or character device (/dev/null) is written as it goes, and so is
+// a pipe that a program reads from; one that nobody reads, a socket or a disk
+// is refused at once. A file that cannot be written leaves the target as it
+// was and says why.
 class OutputFile {
  public:
   explicit OutputFile(std::filesystem::path target);

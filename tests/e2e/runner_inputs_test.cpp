@@ -3,10 +3,14 @@
 // traces and snapshots written whole or not at all, with a status that says so.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -179,6 +183,15 @@ TEST_P(RefusedOutput, IsStatusThreeAtOnceAndLeavesTheTargetAsItWas) {
   writeText(work.path() / "keys1", "g<SNAP:fifo>x");
   writeText(work.path() / "keys2", "g<SNAP:locked>x");
   ASSERT_EQ(::mkfifo((work.path() / "fifo").c_str(), 0644), 0);
+  // "socket" is a socket that a program listens on.
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (work.path() / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   writeText(work.path() / "locked", "old");
   fs::permissions(work.path() / "locked",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -190,6 +203,8 @@ TEST_P(RefusedOutput, IsStatusThreeAtOnceAndLeavesTheTargetAsItWas) {
   EXPECT_EQ(readFileBytes(work.path() / "locked"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(fs::status(work.path() / "locked").permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(fs::is_socket(work.path() / "socket"));
+  ::close(listening);
   // The other outputs are written all the same.
   EXPECT_GT(fs::file_size(work.path() / "other"), 0u);
 }
@@ -206,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTarget{
             "snapshot_into_a_pipe", "--keys keys1 --dump other",
             "cannot write the snapshot fifo: cannot write fifo: no program reads from the pipe"},
+        RefusedTarget{"dump_onto_a_socket", "--keys keys --dump socket --trace other",
+                      "cannot write the dump socket: cannot write socket: it is not a file, a "
+                      "terminal or a pipe"},
         RefusedTarget{"dump_over_a_read_only_file", "--keys keys --dump locked --trace other",
                       "cannot write the dump locked: cannot replace locked, which is read-only"},
         RefusedTarget{"trace_over_a_read_only_file", "--keys keys --dump other --trace locked",
