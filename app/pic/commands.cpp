@@ -14,8 +14,10 @@
 namespace korvik::pic {
 namespace {
 
-// A PNG of a screen is a few kilobytes; anything far bigger is no screen.
-constexpr std::size_t kLargestPngBytes = 64 * 1024 * 1024;
+// A PNG of a screen is a few kilobytes, and 2 MB even at 16 bits a sample
+// uncompressed; anything far bigger is no screen. Only what the file holds
+// is read, up to one byte more than this.
+constexpr std::size_t kLargestPngBytes = 8 * 1024 * 1024;
 
 ExitStatus complain(const std::string& file, const std::string& problem, ExitStatus status) {
   std::cerr << "korvik-pic: " << file << ": " << problem << '\n';

@@ -8,8 +8,9 @@
 
 namespace korvik::pic {
 
-// The first `limit` bytes of a file (all of a shorter one), or the reason it
-// cannot be read in `problem`.
+// The first `limit` bytes of a regular file (all of a shorter one), or the
+// reason it cannot be read in `problem`. A pipe, socket or device is refused
+// at once, without waiting for anything to come through it.
 struct FileBytes {
   std::vector<std::uint8_t> bytes;
   // The whole file's size, which may be more than was read.

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace korvik::pic {
@@ -16,7 +17,15 @@ const char* const kAcceptedPng =
 namespace {
 
 constexpr int kPairedHeight = 2 * kScreenHeight;
-constexpr int kChannels = 4;  // red, green, blue, alpha after the transforms below
+constexpr std::size_t kSignatureBytes = 8;
+// A chunk's length, type and check value around its data.
+constexpr std::size_t kChunkFrameBytes = 12;
+constexpr png_uint_32 kLongestChunk = 0x7FFFFFFF;
+// The chunks a black and white picture is read from (IHDR, PLTE, tRNS) are a
+// few hundred bytes; the image data is streamed, never held as a whole.
+// Metadata is passed over unread, so a chunk libpng has to hold beyond this
+// is no picture's.
+constexpr png_alloc_size_t kLargestHeldChunk = 1024 * 1024;
 
 // Everything the decoder keeps lives outside the function that sets the jump
 // point, so a long jump out of libpng loses nothing.
@@ -26,6 +35,13 @@ struct Decoding {
   std::string error;
   png_uint_32 width = 0;
   png_uint_32 height = 0;
+  // Rows of palette indices, one byte each, for a palette image; otherwise
+  // rows of red, green, blue and alpha at the image's own depth.
+  bool indexed = false;
+  int sampleBits = 8;
+  std::vector<png_color> palette;
+  std::vector<png_byte> paletteAlpha;
+  std::size_t rowBytes = 0;
   std::vector<png_byte> pixels;
   std::vector<png_bytep> rows;
 };
@@ -48,8 +64,39 @@ bool acceptedSize(png_uint_32 width, png_uint_32 height) {
   return width == kScreenWidth && (height == kScreenHeight || height == kPairedHeight);
 }
 
-// Reads the header and, when the size is one that is accepted, every pixel as
-// 8-bit RGBA. False when libpng gives up, with its reason in `error`.
+std::uint32_t bigEndian32(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+         static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// Every chunk up to IEND must fit in the file. libpng makes room for a chunk
+// as long as its length says before it reads a byte of it, so a few bytes
+// that declare two gigabytes would cost two gigabytes; such a file is refused
+// before libpng sees it. Empty when every chunk fits.
+std::string chunkThatDoesNotFit(std::span<const std::uint8_t> bytes) {
+  std::size_t position = kSignatureBytes;
+  while (bytes.size() - position >= 8) {
+    const std::uint32_t length = bigEndian32(bytes.data() + position);
+    const std::uint8_t* type = bytes.data() + position + 4;
+    std::string name;
+    for (int i = 0; i < 4; ++i) {
+      const bool letter = (type[i] >= 'A' && type[i] <= 'Z') || (type[i] >= 'a' && type[i] <= 'z');
+      name += letter ? static_cast<char>(type[i]) : '?';
+    }
+    // What follows the length and type must hold the data and the check value.
+    const std::size_t after = bytes.size() - position - 8;
+    if (length > kLongestChunk || after < 4 || length > after - 4) {
+      return "its " + name + " chunk declares " + std::to_string(length) +
+             " bytes, but the file ends before them";
+    }
+    if (name == "IEND") break;
+    position += kChunkFrameBytes + length;
+  }
+  return {};
+}
+
+// Reads the header and, when the size is one that is accepted, every pixel.
+// False when libpng gives up, with its reason in `error`.
 bool readPixels(Decoding& decoding) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, onError, onWarning);
   if (png == nullptr) {
@@ -67,6 +114,10 @@ bool readPixels(Decoding& decoding) {
     return false;
   }
   png_set_read_fn(png, &decoding, readBytes);
+  png_set_chunk_malloc_max(png, kLargestHeldChunk);
+  // Text, profiles, suggested palettes, times and every unknown chunk say
+  // nothing about which pixels are lit: passed over, never held.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   decoding.width = png_get_image_width(png, info);
   decoding.height = png_get_image_height(png, info);
@@ -74,21 +125,39 @@ bool readPixels(Decoding& decoding) {
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
   }
-  // Every kind of PNG becomes 8-bit RGBA, colours untouched by gamma.
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  std::size_t pixelBytes = 0;
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+    // The indices as they are, one a byte, so that one past the palette's
+    // end is seen rather than taken for black.
+    decoding.indexed = true;
+    png_colorp colours = nullptr;
+    int count = 0;
+    if (png_get_PLTE(png, info, &colours, &count) == 0) png_error(png, "no palette");
+    decoding.palette.assign(colours, colours + count);
+    png_bytep alpha = nullptr;
+    int alphaCount = 0;
+    if (png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 && alpha != nullptr) {
+      decoding.paletteAlpha.assign(alpha, alpha + alphaCount);
+    }
+    png_set_packing(png);
+    pixelBytes = 1;
+  } else {
+    // Red, green, blue and alpha at the image's own depth: a 16-bit sample
+    // cut to 8 bits could pass for black or white when it is neither.
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+    decoding.sampleBits = png_get_bit_depth(png, info) == 16 ? 16 : 8;
+    pixelBytes = 4 * static_cast<std::size_t>(decoding.sampleBits / 8);
+  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<png_size_t>(decoding.width) * kChannels) {
-    png_error(png, "unexpected row layout");
-  }
-  const std::size_t rowBytes = static_cast<std::size_t>(decoding.width) * kChannels;
-  decoding.pixels.resize(rowBytes * decoding.height);
+  decoding.rowBytes = static_cast<std::size_t>(decoding.width) * pixelBytes;
+  if (png_get_rowbytes(png, info) != decoding.rowBytes) png_error(png, "unexpected row layout");
+  decoding.pixels.resize(decoding.rowBytes * decoding.height);
   decoding.rows.resize(decoding.height);
   for (png_uint_32 y = 0; y < decoding.height; ++y) {
-    decoding.rows[y] = decoding.pixels.data() + rowBytes * y;
+    decoding.rows[y] = decoding.pixels.data() + decoding.rowBytes * y;
   }
   png_read_image(png, decoding.rows.data());
   png_read_end(png, nullptr);
@@ -96,21 +165,65 @@ bool readPixels(Decoding& decoding) {
   return true;
 }
 
-std::string colourText(const png_byte* rgba) {
+// A pixel's red, green, blue and alpha, and the value of a full sample.
+struct Colour16 {
+  unsigned red = 0, green = 0, blue = 0, alpha = 0;
+  unsigned full = 0xFF;
+};
+
+std::string colourText(const Colour16& colour) {
+  const int digits = colour.full > 0xFF ? 4 : 2;
   char text[40];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", rgba[0], rgba[1], rgba[2]);
+  std::snprintf(text, sizeof text, "#%0*X%0*X%0*X", digits, colour.red, digits, colour.green,
+                digits, colour.blue);
   std::string result = text;
-  if (rgba[3] != 0xFF) result += " with alpha " + std::to_string(rgba[3]);
+  if (colour.alpha != colour.full) result += " with alpha " + std::to_string(colour.alpha);
+  if (colour.full > 0xFF) result += " (16 bits a sample)";
   return result;
 }
 
 enum class Tone { Black, White, Other };
 
-Tone toneOf(const png_byte* rgba) {
-  if (rgba[3] != 0xFF) return Tone::Other;
-  if (rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0) return Tone::Black;
-  if (rgba[0] == 0xFF && rgba[1] == 0xFF && rgba[2] == 0xFF) return Tone::White;
+Tone toneOf(const Colour16& colour) {
+  if (colour.alpha != colour.full) return Tone::Other;
+  if (colour.red == 0 && colour.green == 0 && colour.blue == 0) return Tone::Black;
+  if (colour.red == colour.full && colour.green == colour.full && colour.blue == colour.full) {
+    return Tone::White;
+  }
   return Tone::Other;
+}
+
+// The colour of pixel x of a row, or the reason it has none.
+std::optional<Colour16> colourAt(const Decoding& decoding, const png_byte* row, int x,
+                                 std::string& problem) {
+  Colour16 colour;
+  if (decoding.indexed) {
+    const unsigned index = row[x];
+    if (index >= decoding.palette.size()) {
+      problem = "palette index " + std::to_string(index) + ", past the end of its palette of " +
+                std::to_string(decoding.palette.size()) + " colours";
+      return std::nullopt;
+    }
+    const png_color& entry = decoding.palette[index];
+    colour.red = entry.red;
+    colour.green = entry.green;
+    colour.blue = entry.blue;
+    colour.alpha = index < decoding.paletteAlpha.size() ? decoding.paletteAlpha[index] : 0xFF;
+    return colour;
+  }
+  const std::size_t sampleBytes = static_cast<std::size_t>(decoding.sampleBits / 8);
+  const png_byte* pixel = row + static_cast<std::size_t>(x) * 4 * sampleBytes;
+  // Samples of 16 bits are stored most significant byte first.
+  const auto sample = [&](int i) {
+    const png_byte* at = pixel + static_cast<std::size_t>(i) * sampleBytes;
+    return sampleBytes == 2 ? static_cast<unsigned>(at[0]) << 8 | at[1] : at[0];
+  };
+  colour.red = sample(0);
+  colour.green = sample(1);
+  colour.blue = sample(2);
+  colour.alpha = sample(3);
+  colour.full = sampleBytes == 2 ? 0xFFFF : 0xFF;
+  return colour;
 }
 
 std::string withAccepted(const std::string& reason) {
@@ -121,10 +234,13 @@ std::string withAccepted(const std::string& reason) {
 
 PngPicture decodePngPicture(std::span<const std::uint8_t> fileBytes, bool paper) {
   PngPicture picture;
-  constexpr std::size_t kSignatureBytes = 8;
   if (fileBytes.size() < kSignatureBytes ||
       png_sig_cmp(fileBytes.data(), 0, kSignatureBytes) != 0) {
     picture.refusal = withAccepted("not a PNG file");
+    return picture;
+  }
+  if (const std::string problem = chunkThatDoesNotFit(fileBytes); !problem.empty()) {
+    picture.refusal = "damaged PNG file: " + problem;
     return picture;
   }
   Decoding decoding;
@@ -139,25 +255,29 @@ PngPicture decodePngPicture(std::span<const std::uint8_t> fileBytes, bool paper)
     return picture;
   }
   const int rowsPerScreenRow = static_cast<int>(decoding.height) / kScreenHeight;
-  const std::size_t rowBytes = static_cast<std::size_t>(decoding.width) * kChannels;
   for (png_uint_32 y = 0; y < decoding.height; ++y) {
     const png_byte* row = decoding.rows[y];
+    const int screenRow = static_cast<int>(y) / rowsPerScreenRow;
+    // The second row of a pair must show what the first one set.
+    const bool secondOfPair = static_cast<int>(y) % rowsPerScreenRow != 0;
+    bool unlikeItsPair = false;
     for (int x = 0; x < kScreenWidth; ++x) {
-      const png_byte* rgba = row + static_cast<std::size_t>(x) * kChannels;
-      const Tone tone = toneOf(rgba);
-      if (tone == Tone::Other) {
+      std::string problem;
+      const std::optional<Colour16> colour = colourAt(decoding, row, x, problem);
+      if (colour && toneOf(*colour) == Tone::Other) problem = colourText(*colour);
+      if (!problem.empty()) {
         picture.refusal = withAccepted("the pixel at x " + std::to_string(x) + ", y " +
-                                       std::to_string(y) + " is " + colourText(rgba));
+                                       std::to_string(y) + " is " + problem);
         return picture;
       }
-      const bool lit = (tone == Tone::White) != paper;
-      const int screenRow = static_cast<int>(y) / rowsPerScreenRow;
-      if (static_cast<int>(y) % rowsPerScreenRow == 0) {
+      const bool lit = (toneOf(*colour) == Tone::White) != paper;
+      if (secondOfPair) {
+        unlikeItsPair = unlikeItsPair || lit != picture.screen.pixel(x, screenRow);
+      } else {
         picture.screen.setPixel(x, screenRow, lit ? Colour::Foreground : Colour::Background);
       }
     }
-    if (static_cast<int>(y) % rowsPerScreenRow != 0 &&
-        std::memcmp(row, decoding.rows[y - 1], rowBytes) != 0) {
+    if (unlikeItsPair) {
       picture.refusal = withAccepted("rows " + std::to_string(y - 1) + " and " + std::to_string(y) +
                                      " differ, so they are no pair");
       return picture;

@@ -11,12 +11,29 @@ namespace korvik {
 
 OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
   struct stat status {};
-  if (::stat(target_.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
-      !S_ISDIR(status.st_mode)) {
-    // A terminal, a pipe or /dev/null: nothing to replace, written as it goes.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd_ < 0) fail("cannot open " + target_.string(), errno);
+  const bool exists = ::stat(target_.c_str(), &status) == 0;
+  if (exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode))) {
+    openInPlace();
     return;
+  }
+  if (exists && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    // A disk or a socket is no place for a file.
+    problem_ = "cannot write " + target_.string() + ": it is not a file, a terminal or a pipe";
+    return;
+  }
+  mode_t mode = 0666;
+  if (exists && S_ISREG(status.st_mode)) {
+    // A file nobody may write to was marked so that it stays as it is, even
+    // though the directory would let a new file take its name.
+    if ((status.st_mode & 0222) == 0) {
+      fail("cannot replace " + target_.string() + ", which is read-only", EACCES);
+      return;
+    }
+    mode = status.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
   }
   const std::filesystem::path directory =
       target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
@@ -29,9 +46,41 @@ OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)
   }
   fd_ = fd;
   temporary_ = pattern;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  (void)::fchmod(fd_, 0666 & ~mask);
+  // The permission bits are a courtesy; a file system that refuses them
+  // still gets the file.
+  (void)::fchmod(fd_, mode);
+}
+
+void OutputFile::openInPlace() {
+  // Opened without waiting: a pipe that nobody reads from is refused at once
+  // (ENXIO) rather than waited on for ever.
+  const int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENXIO) {
+      problem_ = "cannot write " + target_.string() + ": no program reads from the pipe";
+    } else {
+      fail("cannot open " + target_.string(), errno);
+    }
+    return;
+  }
+  fd_ = fd;
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    fail("cannot open " + target_.string(), errno);
+    return;
+  }
+  // A terminal, /dev/null and the like, and a pipe that a program reads
+  // from: nothing to replace, written as it goes. Anything else that took
+  // the name meanwhile is left alone.
+  if (!S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode)) {
+    problem_ = "cannot write " + target_.string() + ": it is not a file, a terminal or a pipe";
+    return;
+  }
+  // From here on the writes wait for the reader as any program's output does.
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    fail("cannot write " + target_.string(), errno);
+  }
 }
 
 OutputFile::~OutputFile() {

@@ -8,10 +8,14 @@
 
 namespace korvik {
 
-// A file the runner writes (dump, trace, snapshot) the way SAVE writes a
-// picture: into a new file beside the target, which takes the target's name
-// only once it is complete. A file that cannot be written leaves the target
-// as it was and says why.
+// A file the runner or korvik-pic writes (dump, trace, snapshot, image) the
+// way SAVE writes a picture: into a new file beside the target, which takes
+// the target's name, and an old file's permissions, only once it is complete.
+// A file marked read-only (no write permission for anyone) is not replaced. A
+// terminal or character device (/dev/null) is written as it goes, and so is
+// a pipe that a program reads from; one that nobody reads, a socket or a disk
+// is refused at once. A file that cannot be written leaves the target as it
+// was and says why.
 class OutputFile {
  public:
   explicit OutputFile(std::filesystem::path target);
@@ -26,6 +30,8 @@ class OutputFile {
   const std::string& problem() const { return problem_; }
 
  private:
+  // For a target that is no regular file: written where it stands.
+  void openInPlace();
   void fail(const std::string& what, int hostError);
 
   std::filesystem::path target_;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "e2e/editor_script.h"
+#include "picture/picture_file.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik::e2e {
 namespace {
@@ -192,6 +194,27 @@ TEST(UndoRedo, AnEnterThatChangesNothingIsNoStep) {
   const KorvikRun untouched = runKorvik(Script().to(kGridWord).keys());
   ASSERT_EQ(run.status, 0) << run.stderrText;
   EXPECT_EQ(difference(run, untouched), "identical");
+}
+
+TEST(UndoRedo, AnEnterThatChangesOnlyTheLastPixelRowIsAStep) {
+  // A picture lit only in pixel row 199, under the grid cell at column 3 of
+  // the bottom row: the eraser's Enter there wipes nothing but that row.
+  TemporaryDirectory work;
+  GraphicsScreen lowest;
+  for (int x = 330; x <= 400; ++x) lowest.setPixel(x, 199, Colour::Foreground);
+  testing::writeFileBytes(work.path() / "ROW.PIC", encodePictureFile(lowest.buffer));
+  Script start;
+  start.enterAt(kLoadWord).type("ROW<ENTER>").enterAt(kEraserCell).to(320, 164);
+  const RunOptions here{.directory = work.path()};
+  const KorvikRun before = runKorvik(start.keys(), here);
+  const KorvikRun erased = runKorvik(start.keys() + "<ENTER>", here);
+  const KorvikRun undone = runKorvik(start.keys() + "<ENTER><UNDO>", here);
+  ASSERT_EQ(undone.status, 0) << undone.stderrText;
+  const ScreenPicture loaded(before.dump);
+  ASSERT_EQ(loaded.countSet(81, 199, 639, 199), 71);
+  ASSERT_EQ(ScreenPicture(erased.dump).countSet(81, 199, 639, 199), 0);
+  EXPECT_TRUE(sameArea(loaded, ScreenPicture(erased.dump), 0, 0, 639, 198));
+  EXPECT_EQ(difference(before, undone), "identical");
 }
 
 TEST(UndoRedo, ANewActionDropsWhatWasUndone) {

@@ -3,12 +3,19 @@
 // traces and snapshots written whole or not at all, with a status that says so.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/korvik_run.h"
 
@@ -154,6 +161,97 @@ INSTANTIATE_TEST_SUITE_P(
         BadOutput{"snapshot_in_missing_directory", "--keys keys2 --dump dump --trace trace",
                   "cannot write the snapshot gone/snap"}),
     [](const ::testing::TestParamInfo<BadOutput>& info) { return std::string(info.param.name); });
+
+struct RefusedTarget {
+  const char* name;
+  const char* arguments;
+  const char* message;
+};
+
+void PrintTo(const RefusedTarget& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RefusedOutput : public ::testing::TestWithParam<RefusedTarget> {};
+
+TEST_P(RefusedOutput, IsStatusThreeAtOnceAndLeavesTheTargetAsItWas) {
+  // "fifo" is a named pipe that nobody reads from: opening it to write would
+  // wait for a reader for ever. "locked" is a file nobody may write to.
+  const RefusedTarget& c = GetParam();
+  TemporaryDirectory work;
+  writeText(work.path() / "keys", "gx");
+  writeText(work.path() / "keys1", "g<SNAP:fifo>x");
+  writeText(work.path() / "keys2", "g<SNAP:locked>x");
+  ASSERT_EQ(::mkfifo((work.path() / "fifo").c_str(), 0644), 0);
+  // "socket" is a socket that a program listens on.
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (work.path() / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  writeText(work.path() / "locked", "old");
+  fs::permissions(work.path() / "locked",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // A run that waits on the pipe is ended after a few seconds (status 124).
+  const Outcome outcome = runWith(c.arguments, work.path(), 3);
+  EXPECT_EQ(outcome.status, 3) << outcome.errors;
+  EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
+  EXPECT_TRUE(fs::is_fifo(work.path() / "fifo"));
+  EXPECT_EQ(readFileBytes(work.path() / "locked"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(fs::status(work.path() / "locked").permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(fs::is_socket(work.path() / "socket"));
+  ::close(listening);
+  // The other outputs are written all the same.
+  EXPECT_GT(fs::file_size(work.path() / "other"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RefusedOutput,
+    ::testing::Values(
+        RefusedTarget{
+            "dump_into_a_pipe", "--keys keys --dump fifo --trace other",
+            "cannot write the dump fifo: cannot write fifo: no program reads from the pipe"},
+        RefusedTarget{
+            "trace_into_a_pipe", "--keys keys --dump other --trace fifo",
+            "cannot write the trace fifo: cannot write fifo: no program reads from the pipe"},
+        RefusedTarget{
+            "snapshot_into_a_pipe", "--keys keys1 --dump other",
+            "cannot write the snapshot fifo: cannot write fifo: no program reads from the pipe"},
+        RefusedTarget{"dump_onto_a_socket", "--keys keys --dump socket --trace other",
+                      "cannot write the dump socket: cannot write socket: it is not a file, a "
+                      "terminal or a pipe"},
+        RefusedTarget{"dump_over_a_read_only_file", "--keys keys --dump locked --trace other",
+                      "cannot write the dump locked: cannot replace locked, which is read-only"},
+        RefusedTarget{"trace_over_a_read_only_file", "--keys keys --dump other --trace locked",
+                      "cannot write the trace locked: cannot replace locked, which is read-only"},
+        RefusedTarget{
+            "snapshot_over_a_read_only_file", "--keys keys2 --dump other",
+            "cannot write the snapshot locked: cannot replace locked, which is read-only"}),
+    [](const ::testing::TestParamInfo<RefusedTarget>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(RunnerInputs, AReplacedOutputKeepsItsPermissions) {
+  // A dump that takes the place of a file keeps the file's permissions, as
+  // SAVE does; a new one gets what the umask leaves of rw-rw-rw-.
+  TemporaryDirectory work;
+  writeText(work.path() / "keys", "g");
+  writeText(work.path() / "private", "old");
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(work.path() / "private", ownerOnly);
+  const Outcome outcome = runWith("--keys keys --dump private --trace fresh", work.path());
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(fs::file_size(work.path() / "private"), 16512u);
+  EXPECT_EQ(fs::status(work.path() / "private").permissions(), ownerOnly);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(static_cast<unsigned>(fs::status(work.path() / "fresh").permissions()),
+            0666u & ~static_cast<unsigned>(mask));
+}
 
 TEST(RunnerInputs, ADumpReplacesAFileOnlyWhenComplete) {
   // The dump on the text screen is a JSON document: it replaces the old

@@ -28,7 +28,8 @@ fail() {
 expect() {
   local status=$1 words=$2
   shift 2
-  "$pic" "$@" >out.txt 2>err.txt
+  # A run that hangs (on a pipe, say) is ended, with status 124.
+  timeout 20 "$pic" "$@" >out.txt 2>err.txt
   local got=$?
   [[ $got -eq $status ]] || fail "korvik-pic $* gave status $got, not $status: $(cat err.txt)"
   if [[ -z $words ]]; then
@@ -147,7 +148,15 @@ for options in "" "--strip" "--paper" "--paper --strip"; do
   read -r width height < <(identify -format '%w %h' view.png)
   rsvg-convert -w "$width" -h "$height" view.svg -o svg.png || fail "rsvg-convert refused the SVG"
   same_pixels view.png svg.png
+  # Drawn at the size it declares, the SVG is as large as the PNG by default:
+  # the 4:3 shape, 480 rows high.
+  # shellcheck disable=SC2086
+  expect 0 "" to-png $options CHART.PIC natural.png
+  rsvg-convert view.svg -o natural-svg.png || fail "rsvg-convert refused the SVG"
+  [[ $(size_of natural-svg.png) == "$(size_of natural.png)" ]] ||
+    fail "to-svg $options declares $(size_of natural-svg.png), not $(size_of natural.png)"
 done
+[[ $(size_of natural-svg.png) == "640 x 480" ]] || fail "to-svg --paper --strip is $(size_of natural-svg.png)"
 
 # --- Refusals of from-png: message and status 1, nothing written. ---
 convert -size 640x200 xc:black black.png
@@ -156,6 +165,13 @@ convert -size 640x480 xc:white big.png
 convert -size 640x200 xc:gray50 grey.png
 convert -size 640x200 xc:'rgba(255,255,255,0.5)' PNG32:alpha.png
 convert -size 640x400 xc:black -fill white -draw 'point 5 1' unpaired.png
+# 16-bit grey a step away from black and from white: neither is black or white.
+convert -size 640x200 xc:'#00FF00FF00FF' -depth 16 -define png:color-type=0 grey16dark.png
+convert -size 640x200 xc:'#FFFEFFFEFFFE' -depth 16 -define png:color-type=0 grey16light.png
+# 1-bit palette image whose palette holds black alone, every pixel index 1.
+base64 -d >pastpalette.png <<'PNG'
+iVBORw0KGgoAAAANSUhEUgAAAoAAAADIAQMAAABCl8JIAAAAA1BMVEUAAACnej3aAAAAU0lEQVR42u3MMQ0AAAwDoPo33ZpYsgcEkB6LUCgUCoVCoVAoFAqFQqFQKBQKhUKhUCgUCoVCoVAoFAqFQqFQKBQKhUKhUCgUCoVCoVAoFAqFf+EAJ0RFI4cHYCwAAAAASUVORK5CYII=
+PNG
 head -c "$(($(stat -c %s exact.png) / 2))" exact.png >damaged.png
 printf 'hello\n' >text.txt
 cp CHART.PIC KEEP.PIC
@@ -170,6 +186,9 @@ grey.png     the§pixel§at§x§0,§y§0§is§#7F7F7F;§accepted:
 alpha.png    is§#FFFFFF§with§alpha
 unpaired.png rows§0§and§1§differ
 damaged.png  damaged§PNG§file
+grey16dark.png  the§pixel§at§x§0,§y§0§is§#00FF00FF00FF§(16§bits§a§sample)
+grey16light.png the§pixel§at§x§0,§y§0§is§#FFFEFFFEFFFE§(16§bits§a§sample)
+pastpalette.png the§pixel§at§x§0,§y§0§is§palette§index§1,§past§the§end§of§its§palette§of§1§colours
 TABLE
 ls -A | grep -q '^\.KEEP' && fail "a refused from-png left a temporary file"
 
@@ -179,6 +198,94 @@ for kind in PNG8 PNG24 PNG48 PNG32; do
   expect 0 "" from-png kind.png KIND.PIC
   cmp -s CHART.PIC KIND.PIC || fail "a $kind PNG gave another picture"
 done
+
+# --- Memory: from-png takes what a screen needs, whatever the file declares. ---
+# Runs korvik-pic with the peak memory (KB) and the time (s) in time.txt. Under
+# AddressSanitizer any single allocation over 32 MiB is a fault too.
+measured() {
+  ASAN_OPTIONS="${ASAN_OPTIONS}:max_allocation_size_mb=32:allocator_may_return_null=0" \
+    /usr/bin/time -f '%M %e' -o time.txt timeout 10 "$pic" "$@" >out.txt 2>err.txt
+}
+within_budget() {
+  local kb seconds
+  # The last line: time puts a note of a non-zero status before it.
+  read -r kb seconds < <(tail -1 time.txt)
+  echo "korvik-pic $*: peak $kb KB, $seconds s"
+  ((kb <= 32768)) || fail "korvik-pic $* took $kb KB at its peak, more than 32 MiB"
+  [[ ${seconds%.*} -lt 1 ]] || fail "korvik-pic $* took $seconds s"
+  if grep -q Sanitizer err.txt; then fail "korvik-pic $*: $(cat err.txt)"; fi
+}
+# 44 bytes: the signature, the header of a 640 x 200 grey image, and a chunk
+# that declares 2,147,483,647 bytes and holds three.
+ihdr='\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x02\x80\x00\x00\x00\xc8\x08\x00\x00\x00\x00\x5d\x32\x0f\xd7'
+for type in tEXt zTXt iTXt sPLT; do
+  printf "$ihdr"'\x7f\xff\xff\xff%sabc' "$type" >declares.png
+  [[ $(stat -c %s declares.png) -eq 44 ]] || fail "the $type file is not 44 bytes"
+  measured from-png declares.png OUT.PIC
+  status=$?
+  [[ $status -eq 1 ]] || fail "a PNG whose $type chunk declares 2 GiB gave status $status: $(cat err.txt)"
+  grep -qF "its $type chunk declares 2147483647 bytes" err.txt || fail "$type: $(cat err.txt)"
+  within_budget from-png declares.png
+done
+[[ -e OUT.PIC ]] && fail "a refused from-png wrote its output"
+# A PNG of the chart, and one of 8 MiB of comments around it: what the file
+# holds, not what the largest input could hold.
+measured from-png exact.png OUT.PIC || fail "from-png of the chart failed: $(cat err.txt)"
+within_budget from-png exact.png
+{ head -c 33 exact.png
+  for _ in 1 2 3 4 5 6 7; do
+    # A tEXt chunk of 1 MiB whose check value is wrong: ancillary, so skipped.
+    printf '\x00\x10\x00\x00tEXt'; head -c 1048576 /dev/zero; printf '\x00\x00\x00\x00'
+  done
+  tail -c +34 exact.png; } >commented.png
+measured from-png commented.png OUT.PIC || fail "from-png of the commented chart failed: $(cat err.txt)"
+cmp -s CHART.PIC OUT.PIC || fail "the comments changed the picture"
+within_budget from-png commented.png
+head -c $((9 * 1024 * 1024)) /dev/zero >>commented.png
+measured from-png commented.png OUT.PIC
+[[ $? -eq 1 ]] && grep -qF "too large" err.txt || fail "a 16 MiB PNG was not refused: $(cat err.txt)"
+within_budget from-png commented.png
+
+# --- Outputs as SAVE writes them: a read-only file is not replaced, a file
+# replaced keeps its permissions, a new one gets what the umask leaves. ---
+for command in "from-png exact.png" "to-png CHART.PIC" "to-svg CHART.PIC"; do
+  printf 'old' >locked
+  chmod 444 locked
+  # shellcheck disable=SC2086
+  expect 3 "cannot replace locked, which is read-only" $command locked
+  cmp -s locked <(printf old) && [[ $(stat -c %a locked) == 444 ]] ||
+    fail "$command replaced a read-only file"
+  printf 'old' >private
+  chmod 600 private
+  # shellcheck disable=SC2086
+  expect 0 "" $command private
+  cmp -s private <(printf old) && fail "$command did not replace the file"
+  [[ $(stat -c %a private) == 600 ]] || fail "$command left the file $(stat -c %a private), not 600"
+  rm -f fresh
+  # shellcheck disable=SC2086
+  (umask 027 && "$pic" $command fresh) || fail "$command fresh failed"
+  [[ $(stat -c %a fresh) == 640 ]] || fail "$command made a new file $(stat -c %a fresh) under umask 027"
+  rm -f locked private fresh
+done
+
+# --- Pipes: refused at once, never waited on. A pipe nobody writes to as an
+# input, and one nobody reads from as an output. ---
+mkfifo pipe
+while read -r status words arguments; do
+  start=$(date +%s%N)
+  # shellcheck disable=SC2086
+  expect "$status" "${words//§/ }" $arguments
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  ((elapsed < 1000)) || fail "korvik-pic $arguments took $elapsed ms"
+done <<'TABLE'
+3 pipe:§cannot§be§read:§it§is§not§a§regular§file         from-png pipe OUT.PIC
+3 pipe:§cannot§be§read:§it§is§not§a§regular§file         to-png pipe out.png
+3 pipe:§cannot§be§read:§it§is§not§a§regular§file         info pipe
+3 no§program§reads§from§the§pipe                         from-png exact.png pipe
+3 no§program§reads§from§the§pipe                         to-svg CHART.PIC pipe
+TABLE
+[[ -p pipe ]] || fail "the pipe was replaced"
+rm -f pipe OUT.PIC
 
 # --- Refusals of info and the picture readers: status 1, and 3 for a file
 # that cannot be read, as for every command. ---

@@ -79,6 +79,38 @@ TEST(KeyScript, ErrorsNameLineAndColumn) {
   }
 }
 
+TEST(KeyScript, ThePointerStandsOnScreenPixelsOnly) {
+  // The screen is 640 x 200: its last pixel is (639, 199).
+  struct Case {
+    const char* text;
+    bool accepted;
+    ScriptPointer pointer;
+  } cases[] = {
+      {"<MOVE:0,0>", true, {0, 0, false}},
+      {"<CLICK:639,199>", true, {639, 199, true}},
+      {"<MOVE:639,0>", true, {639, 0, false}},
+      {"<CLICK:640,10>", false, {}},
+      {"<MOVE:10,200>", false, {}},
+      {"<MOVE:640,200>", false, {}},
+      {"<CLICK:-1,10>", false, {}},
+      {"<CLICK:10,-1>", false, {}},
+  };
+  for (const Case& c : cases) {
+    const KeyScript script = parseKeyScript(c.text);
+    if (!c.accepted) {
+      EXPECT_EQ(script.errors.size(), 1u) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(script.errors.empty()) << c.text;
+    ASSERT_EQ(script.events.size(), 1u) << c.text;
+    const auto* pointer = std::get_if<ScriptPointer>(&script.events[0]);
+    ASSERT_NE(pointer, nullptr) << c.text;
+    EXPECT_EQ(pointer->x, c.pointer.x) << c.text;
+    EXPECT_EQ(pointer->y, c.pointer.y) << c.text;
+    EXPECT_EQ(pointer->click, c.pointer.click) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace korvik
 

@@ -3,7 +3,8 @@
 # (on the title screen and on the work screen); with an unsaved drawing it asks
 # in the window itself, keeps answering the window manager while it asks, asks
 # only once however often the close comes, and N goes back to the drawing
-# exactly as it was, Y quits. The title carries the unsaved mark.
+# exactly as it was, Y quits. The title carries the unsaved mark, which an
+# undo after SAVE brings back (a close then asks, and Esc answers no).
 # Arguments: the korvik binary, the build directory.
 set -euo pipefail
 
@@ -107,6 +108,28 @@ xdotool key Return
 sleep 0.5
 [ -f "$work/TEA.PIC" ] || fail "SAVE wrote no TEA.PIC"
 [ "$(window_title)" = "KORVIK - TEA.PIC" ] || fail "the title after SAVE is '$(window_title)'"
+# Ctrl+Z takes the stamp back: the drawing is no longer the saved one, so the
+# mark returns and a close asks; Esc answers no.
+xdotool key ctrl+z
+sleep 0.5
+[ "$(window_title)" = "KORVIK - TEA.PIC *" ] || fail "the title after SAVE and undo is '$(window_title)'"
+import -window "$win" "$work/undone.png"
+"$close_request" "$win"
+sleep 0.5
+still_running "closing after SAVE and undo"
+import -window "$win" "$work/asking3.png"
+[ "$(differing_pixels "$work/undone.png" "$work/asking3.png")" -gt 1000 ] ||
+  fail "no question after SAVE and undo"
+xdotool key Escape
+sleep 0.5
+still_running "Esc in the question"
+import -window "$win" "$work/escaped.png"
+[ "$(differing_pixels "$work/undone.png" "$work/escaped.png")" = 0 ] ||
+  fail "after Esc the drawing is not as it was"
+# Ctrl+Y puts the stamp back: the saved drawing again, nothing to ask.
+xdotool key ctrl+y
+sleep 0.5
+[ "$(window_title)" = "KORVIK - TEA.PIC" ] || fail "the title after redo is '$(window_title)'"
 "$close_request" "$win"
 wait_for_end "closing the window right after SAVE"
 [ "$status" = 0 ] || fail "closing after SAVE ended with status $status"

@@ -16,13 +16,17 @@ start_xvfb
 export XDG_STATE_HOME="$work/state"
 recovery="$XDG_STATE_HOME/korvik"
 
-# --- An unsaved PROC, then SIGTERM ---------------------------------------------------
+# --- An unsaved PROC, SAVE's prompt open with a name half typed, then SIGTERM ---------
 start_window_program "$work/korvik.log" "$korvik" --mute
 korvik_pid=$program_pid
 sleep 0.3
 xdotool key space
 sleep 0.5
 stamp_a_process
+# From (248,100) to SAVE at (16,116), and a name begun.
+xdotool key --delay 20 $(printf 'Left %.0s' $(seq 29)) Down Down Return
+sleep 0.3
+xdotool type --delay 20 ABC
 sleep 0.5
 kill -TERM "$korvik_pid"
 wait_for_end "SIGTERM with an unsaved drawing"
@@ -36,7 +40,8 @@ grep -q "the drawing is in ${written[0]}" "$work/korvik.log" ||
 grep -q "to open it: korvik ${written[0]}\$" "$work/korvik.log" ||
   fail "the command to open it is not on standard error: $(cat "$work/korvik.log")"
 
-# The same keys under the headless runner: its dump is the screen as a picture.
+# The same drawing saved under the headless runner: the rescued picture is
+# what SAVE writes, without the box, the arrow or the palette.
 {
   echo " "
   for _ in $(seq 9); do echo "<UP>"; done
@@ -46,8 +51,14 @@ grep -q "to open it: korvik ${written[0]}\$" "$work/korvik.log" ||
   for _ in $(seq 11); do echo "<DOWN>"; done
   echo "<ENTER>"
 } >"$work/keys"
-"$korvik" --headless --keys "$work/keys" --dump "$work/screen.PIC"
-cmp "${written[0]}" "$work/screen.PIC" || fail "the recovered picture is not the screen"
+save_keys() {  # keys name: the keys, then from (248,100) SAVE under the name
+  cat "$1"
+  for _ in $(seq 29); do echo "<LEFT>"; done
+  echo "<DOWN><DOWN><ENTER>$2<ENTER>"
+}
+save_keys "$work/keys" SAVED >"$work/save.keys"
+"$korvik" --headless --keys "$work/save.keys"
+cmp "${written[0]}" "$work/SAVED.PIC" || fail "the recovered picture is not what SAVE writes"
 # The command it gives opens it.
 echo " " >"$work/pass-title"
 "$korvik" --headless --keys "$work/pass-title" --trace "$work/open.trace" "${written[0]}" ||
@@ -80,13 +91,15 @@ kill -TERM "${korvik_pids[@]}"
 for korvik_pid in "${korvik_pids[@]}"; do wait_for_end "SIGTERM to two windows"; done
 written=("$recovery"/RECOV*.PIC)
 [ "${#written[@]}" = 2 ] || fail "two windows kept ${#written[@]} pictures: ${written[*]}"
+# The second one's arrow stands 112 pixels further right when it saves.
 { cat "$work/keys"; for _ in $(seq 14); do echo "<RIGHT>"; done; echo "<ENTER>"; } >"$work/keys2"
-"$korvik" --headless --keys "$work/keys2" --dump "$work/screen2.PIC"
-if cmp -s "${written[0]}" "$work/screen.PIC"; then
-  cmp -s "${written[1]}" "$work/screen2.PIC" || fail "the second drawing was not kept"
+{ save_keys "$work/keys2" SAVED2 | sed 's/^<DOWN><DOWN>/<LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><DOWN><DOWN>/'; } >"$work/save2.keys"
+"$korvik" --headless --keys "$work/save2.keys"
+if cmp -s "${written[0]}" "$work/SAVED.PIC"; then
+  cmp -s "${written[1]}" "$work/SAVED2.PIC" || fail "the second drawing was not kept"
 else
-  cmp -s "${written[0]}" "$work/screen2.PIC" || fail "neither drawing is RECOV001.PIC"
-  cmp -s "${written[1]}" "$work/screen.PIC" || fail "the first drawing was not kept"
+  cmp -s "${written[0]}" "$work/SAVED2.PIC" || fail "neither drawing is RECOV001.PIC"
+  cmp -s "${written[1]}" "$work/SAVED.PIC" || fail "the first drawing was not kept"
 fi
 
 # --- Nothing unsaved, then SIGHUP -----------------------------------------------------
