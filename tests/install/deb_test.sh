@@ -43,7 +43,13 @@ if [[ $(id -u) -ne 0 || $already == *"install ok installed"* ]]; then
   echo "not installing the package here (not root, or korvik is installed already)"
 else
   export DEBIAN_FRONTEND=noninteractive
-  if apt-get install -y -qq "$deb" >"$build/apt.log" 2>&1; then
+  # The MIME database is rebuilt without a sync to disk after every file: what
+  # is checked is what it holds, not that it survives a power cut.
+  export PKGSYSTEM_ENABLE_FSYNC=0
+  # An apt run by someone else on the machine is waited for (up to five
+  # minutes) rather than taken for a failure.
+  apt=(apt-get -o DPkg::Lock::Timeout=300)
+  if "${apt[@]}" install -y -qq "$deb" >"$build/apt.log" 2>&1; then
     work=$(mktemp -d)
     printf '<ENTER><UP><UP><UP><UP><UP><UP><UP><UP><UP><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><ENTER>' >"$work/keys"
     printf '666666<ENTER>222222<DOWN>444<ENTER>CHART<ENTER>' >>"$work/keys"
@@ -54,7 +60,7 @@ else
   else
     fail "apt-get install failed: $(tail -5 "$build/apt.log")"
   fi
-  apt-get remove -y -qq korvik >>"$build/apt.log" 2>&1 || fail "apt-get remove failed"
+  "${apt[@]}" remove -y -qq korvik >>"$build/apt.log" 2>&1 || fail "apt-get remove failed"
   [[ -e /usr/bin/korvik || -e /usr/bin/korvik-pic || -e /usr/share/korvik/KORVSIDE.PIC ]] &&
     fail "files are left after apt-get remove"
 fi
