@@ -4,7 +4,8 @@
 # removed again. The install is left out when korvik is already installed
 # here (it would be replaced) or when this user cannot install packages.
 #
-# Usage: deb_test.sh SOURCE_DIR BUILD_DIR
+# Usage: deb_test.sh SOURCE_DIR BUILD_DIR [--build-only]
+# With --build-only it only brings the release build up to date.
 set -uo pipefail
 
 source_dir=$(realpath "$1")
@@ -19,6 +20,7 @@ if [[ ! -f $build/build.ninja ]]; then
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 fi
 cmake --build "$build" -j 2 >"$build/build.log" 2>&1 || { tail -30 "$build/build.log" >&2; exit 1; }
+[[ ${3:-} == --build-only ]] && exit 0
 rm -f "$build"/korvik_*.deb
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 deb=$(ls "$build"/korvik_*.deb 2>/dev/null | head -1)
