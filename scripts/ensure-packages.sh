@@ -3,11 +3,13 @@
 # Does nothing (and asks no one) when all of them are installed.
 set -euo pipefail
 
+# One question to dpkg for all of them: the test command asks for thirty
+# packages several times over.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null |
+  awk '$NF == "installed" && $(NF - 1) == "ok" { print $1 }' || true)"
 missing=()
 for package in "$@"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
+  grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -66,8 +66,44 @@ bool isControl(std::uint8_t code) {
          (code == 7 || code == 10 || code == 12 || code == 13 || code == 28 || code == 29);
 }
 
+// The eight cells of a group as numbers: word k holds byte lane y of each of
+// four cells. Lanes are numbered by shifts, not by the order of bytes in
+// memory, so the code means the same on any processor; compilers still turn
+// the byte-wise reads and writes into single word loads and stores.
+using Lanes = std::uint64_t;
+
+Lanes packRows(const Glyph& glyph) {
+  return Lanes{glyph[0]} | Lanes{glyph[1]} << 8 | Lanes{glyph[2]} << 16 | Lanes{glyph[3]} << 24 |
+         Lanes{glyph[4]} << 32 | Lanes{glyph[5]} << 40 | Lanes{glyph[6]} << 48 |
+         Lanes{glyph[7]} << 56;
+}
+
+void storeLanes(std::uint8_t* out, Lanes lanes) {
+  for (int k = 0; k < 8; ++k) out[k] = static_cast<std::uint8_t>(lanes >> (8 * k));
+}
+
+// One step of the 8 x 8 byte transpose: between words a and b, the blocks of
+// `width` bytes that sit at odd block places of a swap with those at even
+// places of b.
+void swapBlocks(Lanes& a, Lanes& b, int width, Lanes evenBlocks) {
+  const int shift = 8 * width;
+  const Lanes newA = (a & evenBlocks) | ((b << shift) & ~evenBlocks);
+  const Lanes newB = ((a >> shift) & evenBlocks) | (b & ~evenBlocks);
+  a = newA;
+  b = newB;
+}
+
+// Eight glyphs, one a word with its rows as lanes, turned so that word y
+// holds pixel row y of the eight cells, cell k in lane k: three steps of block
+// swaps, halves, then quarters, then single bytes.
+void transpose(Lanes (&words)[8]) {
+  for (int k = 0; k < 4; ++k) swapBlocks(words[k], words[k + 4], 4, 0x00000000FFFFFFFF);
+  for (int k : {0, 1, 4, 5}) swapBlocks(words[k], words[k + 2], 2, 0x0000FFFF0000FFFF);
+  for (int k : {0, 2, 4, 6}) swapBlocks(words[k], words[k + 1], 1, 0x00FF00FF00FF00FF);
+}
+
 // Draws a run of ordinary characters on the graphics screen, all in the
-// current row, a pixel row at a time. Returns how many it drew.
+// current row. Returns how many it drew.
 std::size_t drawGlyphRun(Display& d, std::string_view text) {
   const int room = d.columns() - d.cursorColumn + 1;
   std::size_t count = 0;
@@ -80,11 +116,19 @@ std::size_t drawGlyphRun(Display& d, std::string_view text) {
   const auto* codes = reinterpret_cast<const std::uint8_t*>(text.data());
   std::uint8_t* rows[kCellPixels];
   for (int y = 0; y < kCellPixels; ++y) rows[y] = d.graphics.row(top + y) + (d.cursorColumn - 1);
-  // A pixel row of the whole run at a time: each store goes to the next byte
-  // of the same screen row.
-  for (int y = 0; y < kCellPixels; ++y) {
-    std::uint8_t* row = rows[y];
-    for (std::size_t i = 0; i < count; ++i) row[i] = glyphs[codes[i]][y];
+  // Eight cells at a time: their glyphs are an 8 x 8 block of bytes, turned
+  // so that each pixel row of the eight cells is one eight-byte store rather
+  // than eight single bytes.
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Lanes words[8];
+    for (int k = 0; k < 8; ++k) words[k] = packRows(glyphs[codes[i + k]]);
+    transpose(words);
+    for (int y = 0; y < kCellPixels; ++y) storeLanes(rows[y] + i, words[y]);
+  }
+  for (; i < count; ++i) {
+    const Glyph& glyph = glyphs[codes[i]];
+    for (int y = 0; y < kCellPixels; ++y) rows[y][i] = glyph[y];
   }
   d.cursorColumn += static_cast<int>(count);
   if (d.cursorColumn > d.columns()) newline(d);

@@ -40,6 +40,18 @@ TEST(HostileDisk, ADirectoryThatCannotBeListedStillSavesAndFindsTheSidePicture) 
   EXPECT_GT(ScreenPicture(saved.dump).countSet(0, 0, 62, 199), 0);
 }
 
+// Starts korvik on the keys in a directory; returns its process id.
+pid_t startKorvik(const fs::path& directory, const fs::path& keys) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(directory.c_str()) != 0) ::_exit(99);
+    ::execl(KORVIK_BINARY, KORVIK_BINARY, "--headless", "--keys", keys.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(98);
+  }
+  return child;
+}
+
 // Starts korvik saving the same picture over and over and kills it after a
 // random moment, many times: once korvik has started in it again, the
 // directory holds the picture, whole (the old one or a new one), and nothing
@@ -47,31 +59,47 @@ TEST(HostileDisk, ADirectoryThatCannotBeListedStillSavesAndFindsTheSidePicture) 
 // has a temporary name leaves that file until then.)
 TEST(HostileDisk, SavesKilledAtAnyMomentLeaveNoDebris) {
   TemporaryDirectory directory;
-  const fs::path keys = directory.path() / ".." / (directory.path().filename().string() + ".keys");
-  {
+  // Keys that stamp a symbol and save the screen `saves` times, in a file
+  // beside the directory.
+  const auto writeKeys = [&](int saves) {
     Script script;
     script.enterAt(kProcCell).enterAt(208, 44);
-    for (int i = 0; i < 40; ++i) script.enterAt(kSaveWord).type("CHART<ENTER>");
-    testing::writeFileBytes(keys, [&] {
-      const std::string text = script.keys();
-      return std::vector<std::uint8_t>(text.begin(), text.end());
-    }());
+    for (int i = 0; i < saves; ++i) script.enterAt(kSaveWord).type("CHART<ENTER>");
+    const fs::path keys = directory.path() / ".." /
+                          (directory.path().filename().string() + std::to_string(saves) + ".keys");
+    const std::string text = script.keys();
+    testing::writeFileBytes(keys, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return keys;
+  };
+  const fs::path keys = writeKeys(40);
+  // The kills fall within 60 ms after the moment a first save ends on this
+  // machine now: a run with one save is timed first, in a directory of its
+  // own. On a busy machine the program starts slowly, and moments fixed in
+  // advance could all fall before its first save.
+  using Clock = std::chrono::steady_clock;
+  int firstSaveDone = 0;
+  {
+    TemporaryDirectory timing;
+    const fs::path oneSave = writeKeys(1);
+    const Clock::time_point start = Clock::now();
+    const pid_t child = startKorvik(timing.path(), oneSave);
+    ASSERT_GE(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    firstSaveDone = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+    fs::remove(oneSave);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   }
   // One save first, so that there is a picture however early the kills come.
   Script once;
   once.enterAt(kProcCell).enterAt(208, 44).enterAt(kSaveWord).type("CHART<ENTER>");
   ASSERT_EQ(runKorvik(once.keys(), {.directory = directory.path()}).status, 0);
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 60000);
+  std::uniform_int_distribution<int> delayMicroseconds(0, firstSaveDone + 60000);
   for (int run = 0; run < 40; ++run) {
-    const pid_t child = ::fork();
+    const pid_t child = startKorvik(directory.path(), keys);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::chdir(directory.path().c_str()) != 0) ::_exit(99);
-      ::execl(KORVIK_BINARY, KORVIK_BINARY, "--headless", "--keys", keys.c_str(),
-              static_cast<char*>(nullptr));
-      ::_exit(98);
-    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);

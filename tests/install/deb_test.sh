@@ -4,7 +4,8 @@
 # removed again. The install is left out when korvik is already installed
 # here (it would be replaced) or when this user cannot install packages.
 #
-# Usage: deb_test.sh SOURCE_DIR BUILD_DIR
+# Usage: deb_test.sh SOURCE_DIR BUILD_DIR [--build-only]
+# With --build-only it only brings the release build up to date.
 set -uo pipefail
 
 source_dir=$(realpath "$1")
@@ -19,6 +20,7 @@ if [[ ! -f $build/build.ninja ]]; then
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 fi
 cmake --build "$build" -j 2 >"$build/build.log" 2>&1 || { tail -30 "$build/build.log" >&2; exit 1; }
+[[ ${3:-} == --build-only ]] && exit 0
 rm -f "$build"/korvik_*.deb
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 deb=$(ls "$build"/korvik_*.deb 2>/dev/null | head -1)
@@ -50,7 +52,13 @@ if [[ $(id -u) -ne 0 || $already == *"install ok installed"* ]]; then
   echo "not installing the package here (not root, or korvik is installed already)"
 else
   export DEBIAN_FRONTEND=noninteractive
-  if apt-get install -y -qq "$deb" >"$build/apt.log" 2>&1; then
+  # The MIME database is rebuilt without a sync to disk after every file: what
+  # is checked is what it holds, not that it survives a power cut.
+  export PKGSYSTEM_ENABLE_FSYNC=0
+  # An apt run by someone else on the machine is waited for (up to five
+  # minutes) rather than taken for a failure.
+  apt=(apt-get -o DPkg::Lock::Timeout=300)
+  if "${apt[@]}" install -y -qq "$deb" >"$build/apt.log" 2>&1; then
     work=$(mktemp -d)
     printf '<ENTER><UP><UP><UP><UP><UP><UP><UP><UP><UP><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><ENTER>' >"$work/keys"
     printf '666666<ENTER>222222<DOWN>444<ENTER>CHART<ENTER>' >>"$work/keys"
@@ -61,7 +69,7 @@ else
   else
     fail "apt-get install failed: $(tail -5 "$build/apt.log")"
   fi
-  apt-get remove -y -qq korvik >>"$build/apt.log" 2>&1 || fail "apt-get remove failed"
+  "${apt[@]}" remove -y -qq korvik >>"$build/apt.log" 2>&1 || fail "apt-get remove failed"
   [[ -e /usr/bin/korvik || -e /usr/bin/korvik-pic || -e /usr/share/korvik/KORVSIDE.PIC ]] &&
     fail "files are left after apt-get remove"
 fi

@@ -15,7 +15,11 @@ fail() {
   exit 1
 }
 command -v chromium >/dev/null || fail "chromium is not installed"
-(cd "$here" && npm ci --no-audit --no-fund --silent >/dev/null)
+# The driver's packages, installed again only when the lock file changed since
+# (npm keeps its own copy of the lock file in node_modules).
+if [ ! "$here/node_modules/.package-lock.json" -nt "$here/package-lock.json" ]; then
+  (cd "$here" && npm ci --no-audit --no-fund --silent >/dev/null)
+fi
 
 work="$(mktemp -d)"
 server=""

@@ -29,12 +29,20 @@ start_lines() {  # extra arguments...
   sleep 0.3
 }
 
+# Turns SHOT into grey levels once, a byte a pixel, row by row (SHOT.across)
+# and column by column (SHOT.down), for grey_line to read its scans from.
+grey_planes() {  # shot
+  read -r shot_width shot_height < <(identify -format '%w %h\n' "$1")
+  convert "$1" -colorspace Gray -depth 8 "gray:$1.across"
+  convert "$1" -transpose -colorspace Gray -depth 8 "gray:$1.down"
+}
+
 # Grey levels (0 to 255), one a line, of the pixels of SHOT from (x, y) on,
-# `length` of them across (or down).
+# `length` of them across (or down), from the planes grey_planes made.
 grey_line() {  # shot x y length across|down
-  local size
-  if [ "$5" = across ]; then size="${4}x1"; else size="1x${4}"; fi
-  convert "$1" -crop "${size}+$2+$3" +repage -colorspace Gray -depth 8 gray:- | od -An -v -tu1 -w1
+  local start
+  if [ "$5" = across ]; then start=$(($3 * shot_width + $2)); else start=$(($2 * shot_height + $3)); fi
+  od -An -v -tu1 -w1 -j "$start" -N "$4" "$1.$5"
 }
 
 # Checks the runs of lit pixels on grey levels read from standard input.
@@ -73,6 +81,7 @@ check_size() {  # label expected_frame(WxH+X+Y relative to the window)
   eval "$(xdotool getwindowgeometry --shell "$win")"
   sleep 0.5
   import -window root "$shot"
+  grey_planes "$shot"
   convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/$label-window.png"
   frame="$(convert "$work/$label-window.png" -format '%@' info:)"
   [ "$frame" = "$2" ] || fail "$label: the frame is $frame in the ${WIDTH}x$HEIGHT window, expected $2"
