@@ -20,6 +20,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/screen_services.h"
 #include "platform/raster/service_error.h"
+#include "support/error_of.h"
 #include "support/faulty_files.h"
 #include "support/screen_picture.h"
 
@@ -79,15 +80,7 @@ void loadScreenImage(Machine& machine, std::string_view fileName) {
   placeScreenImage(machine, readScreenImage(machine, fileName));
 }
 
-// The error number a call raises, 0 when it raises none.
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const ServiceError& failure) {
-    return failure.number;
-  }
-  return 0;
-}
+using testing::errorOf;
 
 class DiskServicesTest : public ::testing::Test {
  protected:

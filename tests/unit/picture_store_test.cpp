@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/raster/service_error.h"
+#include "support/error_of.h"
 #include "support/faulty_files.h"
 #include "support/korvik_run.h"
 
@@ -30,15 +31,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::string_view kTemporaryPrefix = ".korvik-save-";
 
-// The error number a call raises, 0 when it raises none.
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const ServiceError& failure) {
-    return failure.number;
-  }
-  return 0;
-}
+using testing::errorOf;
 
 // The number of a process that has ended: it names no running process.
 pid_t endedProcess() {
