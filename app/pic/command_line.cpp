@@ -82,71 +82,92 @@ std::string picUsageText() {
          "2 the command line is wrong; 3 a file could not be read or written.\n";
 }
 
-ParsedPicCommandLine parsePicCommandLine(const std::vector<std::string>& arguments) {
-  ParsedPicCommandLine parsed;
-  PicCommandLine& line = parsed.line;
-  const auto refuse = [&parsed](std::string problem) {
-    parsed.problem = std::move(problem);
-    return parsed;
-  };
-  if (arguments.empty()) return refuse("no command given");
-  const std::string& first = arguments.front();
+namespace {
+
+// The command the first word names; false for a word that names none.
+bool takeCommandWord(const std::string& first, PicCommandLine& line) {
   if (first == "--help" || first == "-h" || first == "help") {
     line.command = Command::Help;
-    return parsed;
+    return true;
   }
   if (first == "--version") {
     line.command = Command::Version;
-    return parsed;
+    return true;
   }
-  bool known = false;
   for (const CommandName& name : kCommands) {
     if (first == name.word) {
       line.command = name.command;
-      known = true;
+      return true;
     }
   }
-  if (!known) return refuse("unknown command " + first);
+  return false;
+}
+
+// The option at arguments[i], with its value when it takes one (i then moves
+// past the value); what is wrong with it, or nothing.
+std::optional<std::string> takeOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                      PicCommandLine& line) {
+  const std::string& argument = arguments[i];
+  if (!takesOption(line.command, argument)) {
+    return wordOf(line.command) + " takes no option " + argument;
+  }
+  if (argument == "--paper") {
+    line.view.paper = true;
+  } else if (argument == "--strip") {
+    line.view.strip = true;
+  } else {
+    const bool scale = argument == "--scale";
+    const int highest = scale ? kLargestScale : kLargestSize;
+    std::optional<int> value;
+    if (i + 1 < arguments.size()) value = wholeNumber(arguments[++i], 1, highest);
+    if (!value) return argument + " needs a whole number from 1 to " + std::to_string(highest);
+    (scale ? line.view.scale : line.view.size) = value;
+  }
+  return std::nullopt;
+}
+
+// What is wrong with the options and files together, or nothing.
+std::optional<std::string> checkWhole(const PicCommandLine& line) {
+  if (line.view.scale && line.view.size) return "--scale and --size exclude each other";
+  if (line.command == Command::Info) {
+    if (line.files.empty()) return "info needs at least one file";
+  } else if (line.files.size() != 2) {
+    return wordOf(line.command) + " needs an input file and an output file";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedPicCommandLine parsePicCommandLine(const std::vector<std::string>& arguments) {
+  ParsedPicCommandLine parsed;
+  PicCommandLine& line = parsed.line;
+  if (arguments.empty()) {
+    parsed.problem = "no command given";
+    return parsed;
+  }
+  if (!takeCommandWord(arguments.front(), line)) {
+    parsed.problem = "unknown command " + arguments.front();
+    return parsed;
+  }
+  if (line.command == Command::Help || line.command == Command::Version) return parsed;
 
   bool onlyFilesFollow = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (onlyFilesFollow || argument.size() < 2 || argument[0] != '-') {
       line.files.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
+    } else if (argument == "--") {
       onlyFilesFollow = true;
-      continue;
-    }
-    if (argument == "--help" || argument == "-h") {
+    } else if (argument == "--help" || argument == "-h") {
       line.command = Command::Help;
       return parsed;
-    }
-    if (!takesOption(line.command, argument)) {
-      return refuse(wordOf(line.command) + " takes no option " + argument);
-    }
-    if (argument == "--paper") {
-      line.view.paper = true;
-    } else if (argument == "--strip") {
-      line.view.strip = true;
-    } else {
-      const bool scale = argument == "--scale";
-      const int highest = scale ? kLargestScale : kLargestSize;
-      std::optional<int> value;
-      if (i + 1 < arguments.size()) value = wholeNumber(arguments[++i], 1, highest);
-      if (!value) {
-        return refuse(argument + " needs a whole number from 1 to " + std::to_string(highest));
-      }
-      (scale ? line.view.scale : line.view.size) = value;
+    } else if (auto problem = takeOption(arguments, i, line)) {
+      parsed.problem = std::move(*problem);
+      return parsed;
     }
   }
-  if (line.view.scale && line.view.size) return refuse("--scale and --size exclude each other");
-  if (line.command == Command::Info) {
-    if (line.files.empty()) return refuse("info needs at least one file");
-  } else if (line.files.size() != 2) {
-    return refuse(wordOf(line.command) + " needs an input file and an output file");
-  }
+  if (auto problem = checkWhole(line)) parsed.problem = std::move(*problem);
   return parsed;
 }
 
