@@ -116,6 +116,22 @@ std::optional<CheckedPicture> MachineDoor::readPicture(CallSite site, std::strin
   return picture;
 }
 
+bool MachineDoor::saveHostPicture(CallSite site, const std::string& hostName) {
+  bool saved = false;
+  guard(site, [&] {
+    saveScreenImageToHostFile(machine_, hostName);
+    saved = true;
+  });
+  return saved;
+}
+
+std::optional<CheckedPicture> MachineDoor::readHostPicture(CallSite site,
+                                                           const std::string& hostName) {
+  std::optional<CheckedPicture> picture;
+  guard(site, [&] { picture = readScreenImageFromHostFile(machine_, hostName); });
+  return picture;
+}
+
 void MachineDoor::placePicture(const CheckedPicture& picture) {
   placeScreenImage(machine_, picture);
 }
@@ -148,8 +164,8 @@ bool MachineDoor::colourAdapterPresent() {
   return korvik::colourAdapterPresent(machine_);
 }
 
-void MachineDoor::showPictureStatus(std::string_view fileName, bool unsaved) {
-  korvik::showPictureStatus(machine_, fileName, unsaved);
+void MachineDoor::showPictureStatus(std::string_view fileName, PictureNameForm form, bool unsaved) {
+  korvik::showPictureStatus(machine_, fileName, form, unsaved);
 }
 
 void MachineDoor::keepDrawing(const GraphicsScreen& drawing) {

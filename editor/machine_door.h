@@ -9,6 +9,7 @@
 #include "platform/machine/disk_services.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_wait.h"
+#include "platform/machine/picture_status.h"
 #include "platform/machine/text_services.h"
 #include "platform/raster/drawing.h"
 #include "platform/raster/graphics_screen.h"
@@ -72,6 +73,10 @@ class MachineDoor {
   std::optional<CheckedPicture> readPicture(CallSite site, std::string_view fileName);
   void placePicture(const CheckedPicture& picture);
   bool pictureExists(std::string_view fileName);
+  // A picture file of the picture directory named as the host file system
+  // names it (a picture opened from outside), saved and read as above.
+  bool saveHostPicture(CallSite site, const std::string& hostName);
+  std::optional<CheckedPicture> readHostPicture(CallSite site, const std::string& hostName);
   void listPictures(CallSite site, std::string_view pattern);
   // A picture delivered with the program, straight onto the screen.
   void loadProgramPicture(CallSite site, std::string_view fileName);
@@ -83,7 +88,7 @@ class MachineDoor {
   KeyString pollKey();
   void expectInput(const InputWait& wait);
   bool colourAdapterPresent();
-  void showPictureStatus(std::string_view fileName, bool unsaved);
+  void showPictureStatus(std::string_view fileName, PictureNameForm form, bool unsaved);
   void keepDrawing(const GraphicsScreen& drawing);
   [[noreturn]] void endProgram(ExitStatus status = ExitStatus::Success);
   // Ends the run with one line on the cleared screen and on standard error;

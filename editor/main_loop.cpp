@@ -105,6 +105,12 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
     }
     return;
   }
+  // Like SAVE, no step of the undo history.
+  if (key.size() == 1 && key[0] == key::CtrlS) {
+    saveDrawingAgain(editor);
+    updatePictureStatus(editor);
+    return;
+  }
   if (moveCursor(editor.state, codeOf(key.back()))) {
     eraseCursorAtPrevious(editor);
     drawCursor(editor);
@@ -131,7 +137,7 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
 [[noreturn]] void runMainLoop(Editor& editor) {
   drawCursor(editor);
   // The empty drawing area counts as saved: closing now loses nothing.
-  rememberDrawingAsSaved(editor, editor.saved.fileName);
+  rememberDrawingAsSaved(editor, editor.saved.fileName, editor.saved.nameForm);
   // A picture named when the program started opens as LOAD opens one.
   if (editor.startPicture) openStartPicture(editor, *editor.startPicture);
   for (;;) {

@@ -35,7 +35,10 @@ bool anythingTyped(const std::string& fileName) {
 // Writing over a file asks first, unless it is the picture this drawing was
 // last saved to or loaded from: saving one's work again stays one prompt.
 bool mayReplace(Editor& editor, const std::string& fileName) {
-  if (sameFileName(fileName, editor.saved.fileName)) return true;
+  const SavedDrawing& saved = editor.saved;
+  if (saved.nameForm == PictureNameForm::Typed && sameFileName(fileName, saved.fileName)) {
+    return true;
+  }
   if (!editor.door.pictureExists(fileName)) return true;
   const bool yes = askYesNo(editor, "REPLACE FILE ?");
   closeDialog(editor);
@@ -46,7 +49,8 @@ bool mayReplace(Editor& editor, const std::string& fileName) {
 // leaves the screen as it was when there is none; the arrow is off and comes
 // back on.
 void showLoadedPicture(Editor& editor, const std::string& fileName,
-                       const std::optional<CheckedPicture>& picture) {
+                       const std::optional<CheckedPicture>& picture,
+                       PictureNameForm form = PictureNameForm::Typed) {
   if (picture) {
     // The whole screen goes, grid lines included; the overlay is off from
     // here on, whatever the file brings.
@@ -57,7 +61,7 @@ void showLoadedPicture(Editor& editor, const std::string& fileName,
     drawWorkScreen(editor);
   }
   toggleCursorAtPointer(editor);
-  if (picture) rememberDrawingAsSaved(editor, fileName);
+  if (picture) rememberDrawingAsSaved(editor, fileName, form);
 }
 
 }  // namespace
@@ -89,16 +93,38 @@ void loadDrawing(Editor& editor) {
   showLoadedPicture(editor, fileName, picture);
 }
 
+void saveDrawingAgain(Editor& editor) {
+  const SavedDrawing& saved = editor.saved;
+  if (saved.fileName.empty()) {
+    saveDrawing(editor);
+    return;
+  }
+  // As SAVE writes it, with no box: no arrow, and the strip black.
+  const std::string fileName = saved.fileName;
+  const PictureNameForm form = saved.nameForm;
+  toggleCursorAtPointer(editor);
+  editor.door.fillBox(CallSite::SaveStripBlank, 0, 0, 80, 199, Colour::Background);
+  const bool written = form == PictureNameForm::Typed
+                           ? editor.door.savePicture(CallSite::SaveTransfer, fileName)
+                           : editor.door.saveHostPicture(CallSite::SaveTransfer, fileName);
+  drawWorkScreen(editor);
+  toggleCursorAtPointer(editor);
+  if (written) rememberDrawingAsSaved(editor, fileName, form);
+}
+
 void openStartPicture(Editor& editor, std::string_view hostName) {
   toggleCursorAtPointer(editor);
-  const std::optional<ShortName> name = asShortName(hostName);
-  std::optional<CheckedPicture> picture;
-  if (name) {
-    picture = editor.door.readPicture(CallSite::StartPictureLoad, name->stored);
-  } else {
-    editor.door.fail(CallSite::StartPictureLoad, error::BadFileName);
+  // A name the directories of that era could hold is opened as LOAD opens a
+  // typed one (its case aside); any other is the file of exactly that name.
+  if (const std::optional<ShortName> name = asShortName(hostName)) {
+    showLoadedPicture(editor, name->stored,
+                      editor.door.readPicture(CallSite::StartPictureLoad, name->stored));
+    return;
   }
-  showLoadedPicture(editor, name ? name->stored : std::string(), picture);
+  const std::string asNamed(hostName);
+  showLoadedPicture(editor, asNamed,
+                    editor.door.readHostPicture(CallSite::StartPictureLoad, asNamed),
+                    PictureNameForm::HostFile);
 }
 
 }  // namespace korvik

@@ -50,16 +50,17 @@ void reportStatus(Editor& editor, bool unsaved) {
   if (saved.hostTold && unsaved == saved.unsaved) return;
   saved.unsaved = unsaved;
   saved.hostTold = true;
-  editor.door.showPictureStatus(saved.fileName, unsaved);
+  editor.door.showPictureStatus(saved.fileName, saved.nameForm, unsaved);
 }
 
 }  // namespace
 
-void rememberDrawingAsSaved(Editor& editor, std::string_view fileName) {
+void rememberDrawingAsSaved(Editor& editor, std::string_view fileName, PictureNameForm form) {
   SavedDrawing& saved = editor.saved;
   saved.screen = drawingWithoutArrow(editor);
-  if (saved.fileName != fileName) {
+  if (saved.fileName != fileName || saved.nameForm != form) {
     saved.fileName = std::string(fileName);
+    saved.nameForm = form;
     saved.hostTold = false;
   }
   // The drawing is the remembered one: nothing to compare.

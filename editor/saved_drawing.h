@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/machine/picture_status.h"
 #include "platform/raster/graphics_screen.h"
 
 namespace korvik {
@@ -15,14 +16,17 @@ struct Editor;
 // time either changes.
 struct SavedDrawing {
   GraphicsScreen screen;
-  // As the user typed it, ".PIC" added; empty before the first SAVE or LOAD.
+  // As the user typed it, ".PIC" added, or as the host names the file that was
+  // opened from outside (see nameForm); empty before the first SAVE or LOAD.
   std::string fileName;
+  PictureNameForm nameForm = PictureNameForm::Typed;
   bool unsaved = false;
   bool hostTold = false;
 };
 
 // The drawing on the screen is now the one in the file (the arrow is on).
-void rememberDrawingAsSaved(Editor& editor, std::string_view fileName);
+void rememberDrawingAsSaved(Editor& editor, std::string_view fileName,
+                            PictureNameForm form = PictureNameForm::Typed);
 // Works out whether the drawing differs from the one remembered and tells the
 // host when that or the name changed since it was last told (the arrow is on).
 void updatePictureStatus(Editor& editor);

@@ -11,12 +11,18 @@
 namespace korvik::pic {
 
 const char* const kAcceptedPng =
-    "640 x 200 pixels, or 640 x 400 with each pair of rows alike, in opaque black (#000000) "
-    "and white (#FFFFFF) only";
+    "640 x 200 pixels, or what korvik-pic to-png writes by default or with --scale 1 "
+    "(--paper and --strip as you like, no other --scale or --size): 640 wide, or 559 without "
+    "the strip, by 200, 400 or 480 rows, the rows that show one screen row alike, in opaque "
+    "black (#000000) and white (#FFFFFF) only";
 
 namespace {
 
 constexpr int kPairedHeight = 2 * kScreenHeight;
+// The 4:3 shape to-png gives by default: 200 rows shown by 480.
+constexpr int kAspectHeight = 480;
+// An image without the palette's strip (columns 0 to 80) starts at column 81.
+constexpr int kStripColumns = 81;
 constexpr std::size_t kSignatureBytes = 8;
 // A chunk's length, type and check value around its data.
 constexpr std::size_t kChunkFrameBytes = 12;
@@ -61,7 +67,14 @@ void readBytes(png_structp png, png_bytep data, png_size_t length) {
 }
 
 bool acceptedSize(png_uint_32 width, png_uint_32 height) {
-  return width == kScreenWidth && (height == kScreenHeight || height == kPairedHeight);
+  return (width == kScreenWidth || width == kScreenWidth - kStripColumns) &&
+         (height == kScreenHeight || height == kPairedHeight || height == kAspectHeight);
+}
+
+// The screen row that image row y shows: the one under its centre, as
+// to-png places them. Each screen row is shown by 1, 2 or 3 image rows.
+int screenRowOf(png_uint_32 y, png_uint_32 height) {
+  return static_cast<int>((2ULL * y + 1) * kScreenHeight / (2ULL * height));
 }
 
 std::uint32_t bigEndian32(const std::uint8_t* bytes) {
@@ -254,14 +267,15 @@ PngPicture decodePngPicture(std::span<const std::uint8_t> fileBytes, bool paper)
                                    std::to_string(decoding.height) + " pixels");
     return picture;
   }
-  const int rowsPerScreenRow = static_cast<int>(decoding.height) / kScreenHeight;
+  // Without the strip, its columns stay dark, as a saved picture has them.
+  const int firstColumn = kScreenWidth - static_cast<int>(decoding.width);
   for (png_uint_32 y = 0; y < decoding.height; ++y) {
     const png_byte* row = decoding.rows[y];
-    const int screenRow = static_cast<int>(y) / rowsPerScreenRow;
-    // The second row of a pair must show what the first one set.
-    const bool secondOfPair = static_cast<int>(y) % rowsPerScreenRow != 0;
+    const int screenRow = screenRowOf(y, decoding.height);
+    // A further row showing the same screen row must show what the first set.
+    const bool secondOfPair = y > 0 && screenRowOf(y - 1, decoding.height) == screenRow;
     bool unlikeItsPair = false;
-    for (int x = 0; x < kScreenWidth; ++x) {
+    for (int x = 0; x < static_cast<int>(decoding.width); ++x) {
       std::string problem;
       const std::optional<Colour16> colour = colourAt(decoding, row, x, problem);
       if (colour && toneOf(*colour) == Tone::Other) problem = colourText(*colour);
@@ -271,15 +285,22 @@ PngPicture decodePngPicture(std::span<const std::uint8_t> fileBytes, bool paper)
         return picture;
       }
       const bool lit = (toneOf(*colour) == Tone::White) != paper;
+      const int column = firstColumn + x;
       if (secondOfPair) {
-        unlikeItsPair = unlikeItsPair || lit != picture.screen.pixel(x, screenRow);
+        unlikeItsPair = unlikeItsPair || lit != picture.screen.pixel(column, screenRow);
       } else {
-        picture.screen.setPixel(x, screenRow, lit ? Colour::Foreground : Colour::Background);
+        picture.screen.setPixel(column, screenRow, lit ? Colour::Foreground : Colour::Background);
       }
     }
     if (unlikeItsPair) {
-      picture.refusal = withAccepted("rows " + std::to_string(y - 1) + " and " + std::to_string(y) +
-                                     " differ, so they are no pair");
+      std::string reason = "rows ";
+      reason += std::to_string(y - 1);
+      reason += " and ";
+      reason += std::to_string(y);
+      reason += " differ, though both show screen row ";
+      reason += std::to_string(screenRow);
+      reason += ", so they are no pair";
+      picture.refusal = withAccepted(reason);
       return picture;
     }
   }

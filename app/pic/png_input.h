@@ -16,9 +16,11 @@ struct PngPicture {
   bool ok() const { return refusal.empty(); }
 };
 
-// A PNG of exactly 640 x 200 pixels, or 640 x 400 with every pair of rows
-// alike, in black and white only. White is a lit pixel; with `paper`, black
-// is (black on white, as to-png --paper writes it).
+// A PNG of 640 x 200 pixels, or as to-png writes it by default or with
+// --scale 1: 640 wide, or 559 without the strip (which is then dark), by 200,
+// 400 or 480 rows, each screen row shown alike by the image rows under whose
+// centre it lies. Black and white only. White is a lit pixel; with `paper`,
+// black is (black on white, as to-png --paper writes it).
 PngPicture decodePngPicture(std::span<const std::uint8_t> fileBytes, bool paper);
 
 // The sizes and colours that are accepted, for messages and --help.

@@ -25,6 +25,7 @@ const std::map<std::string, KeyString, std::less<>>& namedKeys() {
         {"BS", KeyString(1, key::Backspace)},
         {"UNDO", KeyString(1, key::CtrlZ)},
         {"REDO", KeyString(1, key::CtrlY)},
+        {"SAVE", KeyString(1, key::CtrlS)},
         {"ESC", KeyString(1, '\x1b')},
         {"TAB", KeyString(1, '\t')},
         {"BREAK", KeyString(1, '\x03')},

@@ -12,6 +12,7 @@
 #include "host/common/frame_render.h"
 #include "host/output/png_encoding.h"
 #include "host/window/frame_layout.h"
+#include "host/window/pictures_folder.h"
 #include "host/window/sharp_scaler.h"
 
 namespace korvik {
@@ -86,13 +87,50 @@ std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path&
   return std::nullopt;
 }
 
-void takeScreenshot(std::span<const std::uint32_t> frame, ScaleMode mode) {
+std::optional<std::filesystem::path> takeScreenshot(std::span<const std::uint32_t> frame,
+                                                    ScaleMode mode) {
   std::string error;
-  std::error_code ignored;
-  const std::filesystem::path directory = std::filesystem::current_path(ignored);
-  if (!saveScreenshot(directory, frame, mode, error)) {
+  const std::optional<std::filesystem::path> written =
+      saveScreenshot(picturesFolder(), frame, mode, error);
+  if (written) {
+    std::fprintf(stderr, "korvik: screenshot written to %s\n", written->c_str());
+  } else {
     std::fprintf(stderr, "korvik: no screenshot: %s\n", error.c_str());
   }
+  return written;
+}
+
+std::string screenshotNotice(const std::filesystem::path& written, const char* home,
+                             std::size_t maxLength) {
+  std::string path = written.string();
+  if (home != nullptr && *home != '\0') {
+    std::string prefix = home;
+    if (prefix.back() != '/') prefix += '/';
+    if (path.compare(0, prefix.size(), prefix) == 0) {
+      std::string shortened = "~/";
+      shortened += path.substr(prefix.size());
+      path = shortened;
+    }
+  }
+  std::string shown;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    if (byte < 0x80) {
+      shown += byte < 0x20 ? '?' : static_cast<char>(byte);
+    } else if ((byte & 0xC0) != 0x80) {
+      // The lead byte of a UTF-8 sequence: one mark for the whole character.
+      shown += '?';
+    }
+  }
+  std::string notice = "SCREENSHOT ";
+  const std::size_t room = maxLength > notice.size() + 3 ? maxLength - notice.size() : 3;
+  if (shown.size() > room) {
+    std::string tail = "...";
+    tail += shown.substr(shown.size() - (room - 3));
+    shown = tail;
+  }
+  notice += shown;
+  return notice;
 }
 
 }  // namespace korvik

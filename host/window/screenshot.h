@@ -23,8 +23,17 @@ std::optional<std::filesystem::path> saveScreenshot(const std::filesystem::path&
                                                     std::span<const std::uint32_t> frame,
                                                     ScaleMode mode, std::string& error);
 
-// F12: a screenshot of the frame into the current directory; when none can
-// be written, the reason goes to standard error.
-void takeScreenshot(std::span<const std::uint32_t> frame, ScaleMode mode);
+// F12: a screenshot of the frame into the user's pictures folder
+// (pictures_folder.h); standard error says where it went, or why none could
+// be written. The path written, or nothing.
+std::optional<std::filesystem::path> takeScreenshot(std::span<const std::uint32_t> frame,
+                                                    ScaleMode mode);
+
+// The short notice the window shows over the picture for a moment after F12:
+// "SCREENSHOT ~/Pictures/korvik000.png", the home folder as "~", characters
+// beyond ASCII as "?", and only the end of a path longer than `maxLength`
+// characters, after "...".
+std::string screenshotNotice(const std::filesystem::path& written, const char* home,
+                             std::size_t maxLength);
 
 }  // namespace korvik

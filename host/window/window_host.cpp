@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "host/window/close_question.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// How long the notice of a screenshot stays over the picture, and how many
+// characters of it fit a 640-pixel frame with its margins.
+constexpr double kNoticeSeconds = 2.5;
+constexpr std::size_t kNoticeLength = 76;
 
 // The SDL event that wakes the event wait when a signal came.
 std::atomic<Uint32> signalWakeEvent{0};
@@ -52,7 +57,7 @@ void WindowHost::sleepUntil(const Display& display, double seconds) {
   // Keys pressed meanwhile are collected in order; the window stays drawn,
   // and the bell's flash comes and goes in time.
   for (double now = clockSeconds(); now < seconds; now = clockSeconds()) {
-    handleEventsUntil(std::min(seconds, bell_.offAt(now).value_or(kForever)));
+    handleEventsUntil(std::min(seconds, nextOverlayChange(now)));
     presentIfNeeded(display);
   }
 }
@@ -118,7 +123,7 @@ void WindowHost::waitForEvents(const Display& display, Wait wait, double until) 
     if (wait == Wait::UntilTime && now >= until) return;
     double deadline = until;
     if (frame_.blinks()) deadline = std::min(deadline, nextBlinkChangeAfter(now));
-    if (const auto off = bell_.offAt(now)) deadline = std::min(deadline, *off);
+    deadline = std::min(deadline, nextOverlayChange(now));
     handleEventsUntil(deadline);
     // A blink step, an uncovered or resized window.
     presentIfNeeded(display);
@@ -195,7 +200,11 @@ void WindowHost::handleKeyDown(const SDL_KeyboardEvent& event) {
   KeyPress press = keyboard_.keyDown(event, input_.waitingFor());
   if (press.command == HostCommand::ToggleFullscreen && !event.repeat) toggleFullscreen();
   if (press.command == HostCommand::Screenshot && !event.repeat && frame_.rendered()) {
-    takeScreenshot(frame_.pixels(), options_.scale);
+    if (const auto written = takeScreenshot(frame_.pixels(), options_.scale)) {
+      notice_ = screenshotNotice(*written, std::getenv("HOME"), kNoticeLength);
+      noticeUntil_ = clockSeconds() + kNoticeSeconds;
+      presenter_.show(frame_.pixels(), bell_.litAt(clockSeconds()), notice_);
+    }
   }
   if (press.key) takeKey(std::move(*press.key));
 }
@@ -270,7 +279,17 @@ void WindowHost::presentIfNeeded(const Display& display) {
       presenter_.rowsChanged(FrameRows().set());
     }
   }
-  presenter_.show(frame_.pixels(), bell_.litAt(now));
+  presenter_.show(frame_.pixels(), bell_.litAt(now), noticeAt(now));
+}
+
+std::string_view WindowHost::noticeAt(double now) const {
+  return now < noticeUntil_ ? std::string_view(notice_) : std::string_view();
+}
+
+double WindowHost::nextOverlayChange(double now) const {
+  double next = bell_.offAt(now).value_or(kForever);
+  if (now < noticeUntil_) next = std::min(next, noticeUntil_);
+  return next;
 }
 
 void WindowHost::toggleFullscreen() {

@@ -84,6 +84,10 @@ class WindowHost final : public Host {
   // Renders what changed (the display, the blink) and shows it.
   void presentIfNeeded(const Display& display);
   void toggleFullscreen();
+  // The screenshot's notice while it is up at `now`, else empty.
+  std::string_view noticeAt(double now) const;
+  // When the bell's flash or the notice next goes.
+  double nextOverlayChange(double now) const;
 
   WindowOptions options_;
   DesktopWindow& window_;
@@ -106,6 +110,9 @@ class WindowHost final : public Host {
   // outside with unsaved changes, whatever box is open then.
   std::optional<GraphicsScreen> keptDrawing_;
   int endingSignal_ = 0;
+  // Where the last screenshot went, shown over the picture until noticeUntil_.
+  std::string notice_;
+  double noticeUntil_ = 0;
   bool desktopPointerShown_ = true;
 };
 

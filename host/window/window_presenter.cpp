@@ -4,13 +4,15 @@
 
 #include "host/common/presented_frame.h"
 #include "host/window/visual_bell.h"
+#include "platform/raster/font.h"
 
 namespace korvik {
 
 WindowPresenter::WindowPresenter(SDL_Window* window, ScaleMode scale)
     : window_(window), scale_(scale) {}
 
-void WindowPresenter::show(std::span<const std::uint32_t> frame, bool bellLit) {
+void WindowPresenter::show(std::span<const std::uint32_t> frame, bool bellLit,
+                           std::string_view notice) {
   if (!mapped_) {
     SDL_ShowWindow(window_);
     mapped_ = true;
@@ -18,13 +20,15 @@ void WindowPresenter::show(std::span<const std::uint32_t> frame, bool bellLit) {
   }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  if (bellLit != bellShown_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+  if (bellLit != bellShown_ || notice != noticeShown_ || surface->w != surfaceWidth_ ||
+      surface->h != surfaceHeight_) {
     wholeNeeded_ = true;
   }
-  // The border is drawn over the whole frame: while it shows, every change
-  // draws it all again.
-  if (wholeNeeded_ || !scaler_ || (bellShown_ && rowsToShow_.any())) {
-    showWhole(surface, frame, bellLit);
+  // The border and the notice are drawn over the frame: while either shows,
+  // every change draws it all again.
+  const bool overlay = bellShown_ || !noticeShown_.empty();
+  if (wholeNeeded_ || !scaler_ || (overlay && rowsToShow_.any())) {
+    showWhole(surface, frame, bellLit, notice);
   } else if (rowsToShow_.any()) {
     showChangedRows(surface, frame);
   }
@@ -60,7 +64,7 @@ void WindowPresenter::showChangedRows(SDL_Surface* surface, std::span<const std:
 }
 
 void WindowPresenter::showWhole(SDL_Surface* surface, std::span<const std::uint32_t> frame,
-                                bool bellLit) {
+                                bool bellLit, std::string_view notice) {
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
   frameRect_ = frameRectFor(scale_, surface->w, surface->h);
@@ -74,6 +78,8 @@ void WindowPresenter::showWhole(SDL_Surface* surface, std::span<const std::uint3
     scaleRows(surface, frame, 0, kFrameHeight - 1);
   }
   rowsToShow_.reset();
+  if (!notice.empty()) drawNotice(surface, notice);
+  noticeShown_ = std::string(notice);
   if (bellLit) drawBellBorder(surface);
   bellShown_ = bellLit;
   wholeNeeded_ = false;
@@ -144,6 +150,39 @@ void WindowPresenter::drawBellBorder(SDL_Surface* surface) {
     }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void WindowPresenter::drawNotice(SDL_Surface* surface, std::string_view notice) {
+  // White text in the program's own font on a black box with a white line,
+  // at the bottom left of the picture, each font pixel a block of the
+  // window's pixels a screen column wide.
+  const int unit = std::max(1, frameRect_.width / kFrameWidth);
+  const int glyph = 8 * unit;
+  const int margin = 4 * unit;
+  const int fit = std::max(0, (frameRect_.width - 4 * margin) / glyph);
+  const int length = std::min(static_cast<int>(notice.size()), fit);
+  if (length == 0) return;
+  const Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const int width = length * glyph + 2 * margin;
+  const int height = glyph + 2 * margin;
+  const int left = frameRect_.x + margin;
+  const int top = frameRect_.y + frameRect_.height - margin - height;
+  const SDL_Rect box{left, top, width, height};
+  SDL_FillRect(surface, &box, white);
+  const SDL_Rect inside{left + unit, top + unit, width - 2 * unit, height - 2 * unit};
+  SDL_FillRect(surface, &inside, black);
+  for (int i = 0; i < length; ++i) {
+    const Glyph& shape = glyphFor(static_cast<std::uint8_t>(notice[static_cast<std::size_t>(i)]));
+    for (int row = 0; row < 8; ++row) {
+      for (int bit = 0; bit < 8; ++bit) {
+        if ((shape[static_cast<std::size_t>(row)] & (0x80 >> bit)) == 0) continue;
+        const SDL_Rect dot{left + margin + i * glyph + bit * unit, top + margin + row * unit, unit,
+                           unit};
+        SDL_FillRect(surface, &dot, white);
+      }
+    }
+  }
 }
 
 }  // namespace korvik

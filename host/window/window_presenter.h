@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/common/frame_render.h"
@@ -32,14 +34,17 @@ class WindowPresenter {
   // Shows the frame's changed rows, or the whole window when it needs it
   // (the first show, a new size, the bell come or gone). The first show also
   // maps the window, with its first picture ready.
-  void show(std::span<const std::uint32_t> frame, bool bellLit);
+  // A notice (ASCII, empty for none) is drawn over the bottom left of the
+  // picture in the window only: the frame itself is not touched.
+  void show(std::span<const std::uint32_t> frame, bool bellLit, std::string_view notice = {});
 
   // The picture pixel under a point of the window (in window coordinates),
   // or nothing in the bars.
   std::optional<PicturePoint> pictureAt(int windowX, int windowY) const;
 
  private:
-  void showWhole(SDL_Surface* surface, std::span<const std::uint32_t> frame, bool bellLit);
+  void showWhole(SDL_Surface* surface, std::span<const std::uint32_t> frame, bool bellLit,
+                 std::string_view notice);
   void showChangedRows(SDL_Surface* surface, std::span<const std::uint32_t> frame);
   // Scales frame rows `first` to `last` into the surface and returns the
   // rows of the frame rectangle written.
@@ -49,12 +54,14 @@ class WindowPresenter {
   // the surface.
   void copyScaledRows(SDL_Surface* surface, int first, int last);
   void drawBellBorder(SDL_Surface* surface);
+  void drawNotice(SDL_Surface* surface, std::string_view notice);
 
   SDL_Window* window_;
   ScaleMode scale_;
   bool mapped_ = false;
   bool wholeNeeded_ = true;
   bool bellShown_ = false;
+  std::string noticeShown_;
   // The frame's rows changed since the window last showed them.
   FrameRows rowsToShow_;
   std::optional<SharpScaler> scaler_;

@@ -49,6 +49,14 @@ FileName fileNameOrRaise(std::string_view cp437Name) {
   return name;
 }
 
+// A name from outside must stand for one entry of the folder, never a path.
+void raiseUnlessEntryName(const std::string& hostName) {
+  if (hostName.empty() || hostName == "." || hostName == ".." ||
+      hostName.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    throw ServiceError(error::BadFileName);
+  }
+}
+
 // Whether a listing shows the name: a regular file stands under it.
 bool listedFile(FileSystem& files, const fs::path& folder, const std::string& hostName) {
   try {
@@ -65,12 +73,27 @@ void PictureStore::write(std::string_view cp437Name, const std::vector<std::uint
   const std::string typed = hostFileName(fileNameOrRaise(cp437Name));
   // Replacing a file whose name differs only in case keeps its stored name.
   const std::optional<Found> old = findEntry(files_, directory, typed);
+  if (old) {
+    writeAs(old->name, old->entry, bytes);
+  } else {
+    writeAs(typed, std::nullopt, bytes);
+  }
+}
+
+void PictureStore::writeHostFile(const std::string& hostName,
+                                 const std::vector<std::uint8_t>& bytes) {
+  raiseUnlessEntryName(hostName);
+  writeAs(hostName, files_.lookUp(directory, hostName), bytes);
+}
+
+void PictureStore::writeAs(const std::string& hostName, const std::optional<Entry>& old,
+                           const std::vector<std::uint8_t>& bytes) {
   std::optional<unsigned> permissions;
-  if (old && old->entry.regularFile) {
+  if (old && old->regularFile) {
     // A picture nobody may write to was marked so that it stays as it is,
     // even though the directory would let a new file take its name.
-    if ((old->entry.permissions & 0222) == 0) throw ServiceError(error::WriteProtected);
-    permissions = old->entry.permissions;
+    if ((old->permissions & 0222) == 0) throw ServiceError(error::WriteProtected);
+    permissions = old->permissions;
   }
 
   files_.removeLeftovers(directory);
@@ -78,7 +101,7 @@ void PictureStore::write(std::string_view cp437Name, const std::vector<std::uint
   file->write(bytes);
   // The old picture is replaced only by one that is on the disk whole.
   file->sync();
-  file->putInPlace(old ? old->name : typed);
+  file->putInPlace(hostName);
   // The picture is complete and in place already; a host that cannot make the
   // new name last through a power cut costs nothing but that.
   files_.syncNames(directory);
@@ -91,6 +114,12 @@ std::optional<std::vector<std::uint8_t>> PictureStore::read(const fs::path& from
       findEntry(files_, from, hostFileName(fileNameOrRaise(cp437Name)));
   if (!found) return std::nullopt;
   return files_.read(from, found->name, limit);
+}
+
+std::optional<std::vector<std::uint8_t>> PictureStore::readHostFile(const std::string& hostName,
+                                                                    std::size_t limit) {
+  raiseUnlessEntryName(hostName);
+  return files_.read(directory, hostName, limit);
 }
 
 bool PictureStore::exists(std::string_view cp437Name) {

@@ -62,6 +62,25 @@ void saveScreenImage(Machine& machine, std::string_view fileName) {
   machine.host.pictureFileWritten();
 }
 
+void saveScreenImageToHostFile(Machine& machine, const std::string& hostName) {
+  std::string event = "save ";
+  event += hostName;
+  machine.host.trace(event);
+  const std::vector<std::uint8_t> bytes = encodePictureFile(machine.display.graphics.buffer);
+  reportingFailures(machine, [&] { machine.pictures.writeHostFile(hostName, bytes); });
+  machine.host.pictureFileWritten();
+}
+
+CheckedPicture readScreenImageFromHostFile(Machine& machine, const std::string& hostName) {
+  std::string event = "load ";
+  event += hostName;
+  machine.host.trace(event);
+  const auto bytes = reportingFailures(
+      machine, [&] { return machine.pictures.readHostFile(hostName, kPictureFileBytes); });
+  if (!bytes) raiseServiceError(machine, error::FileNotFound);
+  return checkedPicture(machine, *bytes);
+}
+
 CheckedPicture readScreenImage(Machine& machine, std::string_view fileName) {
   return readCheckedPicture(machine, fileName, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "picture/picture_file.h"
@@ -26,6 +27,11 @@ struct CheckedPicture {
 CheckedPicture readScreenImage(Machine& machine, std::string_view fileName);
 // Puts a checked picture into the screen buffer from byte 0.
 void placeScreenImage(Machine& machine, const CheckedPicture& picture);
+// The same two for a file of the picture directory named as the host file
+// system names it (UTF-8, any length: a picture opened from outside), with
+// no name rules of that era; the trace shows the name as it is.
+void saveScreenImageToHostFile(Machine& machine, const std::string& hostName);
+CheckedPicture readScreenImageFromHostFile(Machine& machine, const std::string& hostName);
 // Whether a file of that name is there, by the rules that loading and saving
 // match names with; false for anything that is not a file name.
 bool pictureFileExists(Machine& machine, std::string_view fileName);

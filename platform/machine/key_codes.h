@@ -15,6 +15,8 @@ constexpr char CursorLeft = 29;
 // Ctrl+Z and Ctrl+Y: on the work screen, undo and redo.
 constexpr char CtrlZ = 26;
 constexpr char CtrlY = 25;
+// Ctrl+S: on the work screen, the drawing saved again to its file.
+constexpr char CtrlS = 19;
 
 constexpr int UpScanCode = 72;
 constexpr int LeftScanCode = 75;

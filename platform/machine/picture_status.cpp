@@ -5,8 +5,10 @@
 
 namespace korvik {
 
-void showPictureStatus(Machine& machine, std::string_view fileName, bool unsaved) {
-  machine.host.pictureStatus(cp437ToUtf8(fileName), unsaved);
+void showPictureStatus(Machine& machine, std::string_view fileName, PictureNameForm form,
+                       bool unsaved) {
+  machine.host.pictureStatus(
+      form == PictureNameForm::Typed ? cp437ToUtf8(fileName) : std::string(fileName), unsaved);
 }
 
 void keepDrawing(Machine& machine, const GraphicsScreen& drawing) {

@@ -99,6 +99,9 @@ TEST_P(OpenFailureReported, InItsBoxOverTheEmptyWorkScreenThenTheEditorGoesOn) {
   const OpenFailure& c = GetParam();
   TemporaryDirectory pictures;
   if (c.fileThere) testing::writeFileBytes(pictures.path() / c.fileName, c.content);
+  // The picture a name cut to eight characters would find.
+  savedChart(pictures.path());
+  fs::rename(pictures.path() / "CHART.PIC", pictures.path() / "FLOWCHAR.PIC");
   TemporaryDirectory elsewhere;
   const RunOptions options{.directory = elsewhere.path(),
                            .arguments = {(pictures.path() / c.fileName).string()}};
@@ -129,9 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"missing", "NOSUCH.PIC", {}, false, 53, "FILE NOT FOUND"},
         OpenFailure{"not_a_picture", "notes.txt", {'h', 'i', '\n'}, true, 54, "NOT A PICTURE FILE"},
         OpenFailure{"cut_short", "CUT.PIC", cutShortPicture(), true, 62, "PICTURE FILE CUT SHORT"},
-        // A longer name would be cut to another file's name by the rules of
-        // typed names; it is refused instead.
-        OpenFailure{"name_too_long", "flowchart.pic", {}, false, 52, "BAD FILE NAME"}),
+        // A longer name is the file of exactly that name, never cut to the
+        // eight characters of another file's (FLOWCHAR.PIC).
+        OpenFailure{"long_name_missing", "flowchart.pic", {}, false, 53, "FILE NOT FOUND"},
+        OpenFailure{"long_name_not_a_picture",
+                    "my notes.txt",
+                    {'h', 'i', '\n'},
+                    true,
+                    54,
+                    "NOT A PICTURE FILE"}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace

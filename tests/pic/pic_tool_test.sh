@@ -83,6 +83,31 @@ cmp -s CHART.PIC PAPER.PIC || fail "PIC -> PNG --paper -> PIC changed the bytes"
 # The paper image is the screen image with black and white swapped.
 cmp -s <(grey paper.png) <(convert exact.png -negate -colorspace Gray -depth 8 gray:-) ||
   fail "--paper is not the screen image inverted"
+# What to-png writes by default (559 x 480, the strip left out, which is black
+# in a saved chart), and with --paper and --strip, comes back byte for byte: each screen row is shown by
+# two or three image rows, read back from them.
+for options in "" "--paper" "--strip" "--paper --strip" "--scale 1" "--paper --scale 1"; do
+  paper=""
+  [[ $options == *--paper* ]] && paper="--paper"
+  pictures=(CHART.PIC)
+  # The session's strip is not black: only an image that keeps it holds all.
+  [[ $options == *--strip* ]] && pictures+=("$session")
+  for picture in "${pictures[@]}"; do
+    # shellcheck disable=SC2086
+    expect 0 "" to-png $options "$picture" round.png
+    # shellcheck disable=SC2086
+    expect 0 "" from-png $paper round.png ROUND.PIC
+    cmp -s "$picture" ROUND.PIC || fail "to-png $options then from-png changed $picture"
+  done
+done
+# A default image whose rows for one screen row disagree, and one made with
+# --size, are refused with the options that give an accepted one.
+expect 0 "" to-png CHART.PIC default.png
+convert default.png -fill white -draw 'point 5 2' -fill black -draw 'point 5 3' uneven.png
+expect 1 "rows 2 and 3 differ, though both show screen row 1" from-png uneven.png KEEP2.PIC
+expect 0 "" to-png --size 256 CHART.PIC thumb.png
+expect 1 "the image is 256 x 220 pixels; accepted: 640 x 200 pixels, or what korvik-pic to-png writes by default or with --scale 1" from-png thumb.png KEEP2.PIC
+[[ -e KEEP2.PIC ]] && fail "a refused from-png wrote KEEP2.PIC"
 # A 640 x 200 image (every other row of the exact one) gives the same file.
 convert exact.png -sample 640x200! half.png
 expect 0 "" from-png half.png HALF.PIC
@@ -161,7 +186,7 @@ done
 # --- Refusals of from-png: message and status 1, nothing written. ---
 convert -size 640x200 xc:black black.png
 convert -size 100x100 xc:black small.png
-convert -size 640x480 xc:white big.png
+convert -size 640x481 xc:white big.png
 convert -size 640x200 xc:gray50 grey.png
 convert -size 640x200 xc:'rgba(255,255,255,0.5)' PNG32:alpha.png
 convert -size 640x400 xc:black -fill white -draw 'point 5 1' unpaired.png
@@ -181,7 +206,7 @@ while read -r input words; do
 done <<'TABLE'
 text.txt     not§a§PNG§file;§accepted:§640§x§200§pixels
 small.png    the§image§is§100§x§100§pixels;§accepted:
-big.png      the§image§is§640§x§480§pixels
+big.png      the§image§is§640§x§481§pixels
 grey.png     the§pixel§at§x§0,§y§0§is§#7F7F7F;§accepted:
 alpha.png    is§#FFFFFF§with§alpha
 unpaired.png rows§0§and§1§differ

@@ -80,6 +80,35 @@ TEST_F(PictureStoreTest, ASaveIsWrittenNamelessUntilItTakesItsName) {
   EXPECT_EQ(testing::readFileBytes(folder_.path() / "CHART.PIC"), kNew);
 }
 
+// A file opened from outside is written and read under exactly its own name:
+// through a nameless file as SAVE writes, never cut to eight characters nor
+// matched in another case, and nothing but an entry of the folder.
+TEST_F(PictureStoreTest, AHostNamedFileIsWrittenAndReadUnderExactlyItsName) {
+  testing::writeFileBytes(folder_.path() / "my chart.v2.pic", kOld);
+  testing::writeFileBytes(folder_.path() / "MY CHART.V2.PIC", kOld);
+  store_.writeHostFile("my chart.v2.pic", kNew);
+  EXPECT_EQ(files_.namesWhileSaving,
+            (std::vector<std::string>{"CHART.PIC", "MY CHART.V2.PIC", "my chart.v2.pic"}));
+  EXPECT_EQ(testing::readFileBytes(folder_.path() / "my chart.v2.pic"), kNew);
+  EXPECT_EQ(testing::readFileBytes(folder_.path() / "MY CHART.V2.PIC"), kOld);
+  EXPECT_EQ(store_.readHostFile("my chart.v2.pic", 20000), kNew);
+  EXPECT_EQ(store_.readHostFile("My Chart.v2.pic", 20000), std::nullopt);
+  EXPECT_EQ(store_.readHostFile("CHART.PIC", 100), Bytes(100, 0x42));
+
+  // A new one takes its name; a read-only one stays.
+  store_.writeHostFile("the kitchen flowchart.pic", kNew);
+  EXPECT_EQ(testing::readFileBytes(folder_.path() / "the kitchen flowchart.pic"), kNew);
+  fs::permissions(folder_.path() / "my chart.v2.pic", fs::perms::owner_read);
+  EXPECT_EQ(errorOf([this] { store_.writeHostFile("my chart.v2.pic", kOld); }), 70);
+  EXPECT_EQ(testing::readFileBytes(folder_.path() / "my chart.v2.pic"), kNew);
+
+  for (const std::string& bad :
+       std::vector<std::string>{"", ".", "..", "a/b.pic", std::string("a\0b", 3)}) {
+    EXPECT_EQ(errorOf([&] { store_.writeHostFile(bad, kNew); }), 52) << bad;
+    EXPECT_EQ(errorOf([&] { store_.readHostFile(bad, 10); }), 52) << bad;
+  }
+}
+
 struct SyncFailure {
   std::string label;
   int hostError;

@@ -11,6 +11,7 @@
 #include "e2e/editor_script.h"
 #include "editor/main_loop.h"
 #include "host/headless/key_script.h"
+#include "picture/picture_file.h"
 #include "support/korvik_run.h"
 #include "support/test_editor.h"
 
@@ -34,8 +35,13 @@ struct EditorRun {
   testing::TemporaryDirectory directory;
   TestEditor<ScriptedHost> rig;
 
-  explicit EditorRun(const Script& script) {
+  explicit EditorRun(const Script& script, const std::string& startPicture = {},
+                     const std::vector<std::uint8_t>& startBytes = {}) {
     rig.machine.pictures.directory = directory.path();
+    if (!startPicture.empty()) {
+      testing::writeFileBytes(directory.path() / startPicture, startBytes);
+      rig.editor.startPicture = startPicture;
+    }
     const std::vector<KeyString> keys = keysOf(script);
     rig.host.keys.assign(keys.begin(), keys.end());
     try {
@@ -90,6 +96,37 @@ TEST(SavedDrawing, TheHostHearsEveryChangeOfTheDrawingAndNothingElse) {
   for (const StatusCase& c : cases) {
     EditorRun run(c.script);
     EXPECT_EQ(run.rig.host.pictureStatuses, c.statuses) << c.name;
+  }
+}
+
+TEST(SavedDrawing, CtrlSAndAPictureOpenedUnderItsOwnNameAreHeardByTheirNames) {
+  PictureBuffer empty{};
+  const std::vector<std::uint8_t> picture = encodePictureFile(empty);
+  {
+    // The title shows the name the file has; Ctrl+S writes back to it.
+    EditorRun run(stampAProcess().type("<SAVE>"), "my chart.v2.pic", picture);
+    EXPECT_EQ(
+        run.rig.host.pictureStatuses,
+        (std::vector<std::string>{"", "my chart.v2.pic", "my chart.v2.pic *", "my chart.v2.pic"}));
+    EXPECT_NE(testing::readFileBytes(run.directory.path() / "my chart.v2.pic"), picture);
+  }
+  {
+    // A name of that era opens as typed, the name kept as the host has it.
+    EditorRun run(stampAProcess().type("<SAVE>"), "Tea.pic", picture);
+    EXPECT_EQ(run.rig.host.pictureStatuses,
+              (std::vector<std::string>{"", "Tea.pic", "Tea.pic *", "Tea.pic"}));
+  }
+  {
+    // SAVE under a typed name after it: that name from then on.
+    EditorRun run(saveAs(stampAProcess(), "POT").type("<SAVE>"), "my chart.v2.pic", picture);
+    EXPECT_EQ(run.rig.host.pictureStatuses,
+              (std::vector<std::string>{"", "my chart.v2.pic", "my chart.v2.pic *", "POT.PIC"}));
+    EXPECT_EQ(testing::readFileBytes(run.directory.path() / "my chart.v2.pic"), picture);
+  }
+  {
+    // Ctrl+S after a stamp with nothing saved yet asks the name.
+    EditorRun run(stampAProcess().type("<SAVE>TEA<ENTER>"));
+    EXPECT_EQ(run.rig.host.pictureStatuses, (std::vector<std::string>{"", " *", "TEA.PIC"}));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "host/common/key_mapping.h"
 #include "host/web/browser_keys.h"
 #include "host/window/sdl_keys.h"
+#include "platform/machine/key_codes.h"
 
 namespace korvik {
 namespace {
@@ -76,6 +77,7 @@ const KeyCase kKeyCases[] = {
     {"Ctrl+A", SDLK_a, KMOD_LCTRL, chr(1)},
     {"Ctrl+C", SDLK_c, KMOD_RCTRL, chr(3)},
     {"Ctrl+Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, chr(26)},
+    {"Ctrl+S", SDLK_s, KMOD_LCTRL, chr(key::CtrlS)},
     {"Alt+M", SDLK_m, KMOD_LALT, ext(50)},
     {"Alt+Q", SDLK_q, KMOD_LALT, ext(16)},
     {"Alt+A", SDLK_a, KMOD_LALT, ext(30)},
@@ -211,6 +213,7 @@ TEST(BrowserKeys, MapAsTheWindowMapsItsKeys) {
       {"Alt+F10", SDLK_F10, KMOD_LALT, "F10", "F10", alt},
       {"F11", SDLK_F11, KMOD_NONE, "F11", "F11", none},
       {"Ctrl+Z", SDLK_z, KMOD_LCTRL, "KeyZ", "z", ctrl},
+      {"Ctrl+S", SDLK_s, KMOD_LCTRL, "KeyS", "s", ctrl},
       {"Alt+M", SDLK_m, KMOD_LALT, "KeyM", "m", alt},
       {"Alt+0", SDLK_0, KMOD_LALT, "Digit0", "0", alt},
       {"Ctrl+Pause", SDLK_PAUSE, KMOD_LCTRL, "Pause", "Pause", ctrl},

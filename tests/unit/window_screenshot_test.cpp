@@ -8,6 +8,7 @@
 
 #include "host/common/frame_render.h"
 #include "host/window/console_io.h"
+#include "host/window/pictures_folder.h"
 #include "host/window/screenshot.h"
 #include "support/korvik_run.h"
 
@@ -64,6 +65,64 @@ TEST(ScreenshotDirectory, ReportsADirectoryThatIsNotThere) {
   EXPECT_FALSE(
       saveScreenshot(directory.path() / "missing", frame, ScaleMode::Aspect43, error).has_value());
   EXPECT_NE(error.find("korvik000.png"), std::string::npos) << error;
+}
+
+// Where F12 writes: the pictures folder from the environment, else from the
+// desktop's user-dirs.dirs, else the home folder, never a folder that is not
+// there.
+TEST(PicturesFolder, FollowsTheEnvironmentThenUserDirsThenHome) {
+  namespace fs = std::filesystem;
+  const testing::TemporaryDirectory temporary;
+  const fs::path home = temporary.path() / "home";
+  const fs::path pictures = home / "Bilder";
+  const fs::path elsewhere = temporary.path() / "shots";
+  const fs::path config = temporary.path() / "config";
+  for (const fs::path& folder : {pictures, elsewhere, home / ".config", config}) {
+    fs::create_directories(folder);
+  }
+  std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                     << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                     << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  std::ofstream(config / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << elsewhere.string() << "\"\n";
+  const std::string h = home.string();
+  const std::string p = pictures.string();
+  const std::string e = elsewhere.string();
+  const std::string c = config.string();
+  const std::string missing = (temporary.path() / "gone").string();
+  const std::string empty = temporary.path().string();  // holds no user-dirs.dirs
+
+  struct Case {
+    const char* label;
+    FolderEnvironment environment;
+    fs::path expected;
+  } cases[] = {
+      {"the variable", {e.c_str(), h.c_str(), nullptr}, elsewhere},
+      {"user-dirs.dirs in ~/.config, $HOME expanded", {nullptr, h.c_str(), nullptr}, pictures},
+      {"a variable naming no folder", {missing.c_str(), h.c_str(), nullptr}, pictures},
+      {"a relative variable", {"Bilder", h.c_str(), nullptr}, pictures},
+      {"user-dirs.dirs in XDG_CONFIG_HOME", {nullptr, h.c_str(), c.c_str()}, elsewhere},
+      {"no user-dirs.dirs: home", {nullptr, h.c_str(), empty.c_str()}, home},
+      {"nothing known", {nullptr, nullptr, nullptr}, "."},
+  };
+  for (const Case& item : cases) {
+    EXPECT_EQ(picturesFolder(item.environment), item.expected) << item.label;
+  }
+  // The folder that user-dirs.dirs names is gone: home.
+  fs::remove(pictures);
+  EXPECT_EQ(picturesFolder(FolderEnvironment{nullptr, h.c_str(), nullptr}), home);
+}
+
+TEST(ScreenshotNotice, SaysWhereInShortAscii) {
+  EXPECT_EQ(screenshotNotice("/home/ann/Pictures/korvik000.png", "/home/ann", 76),
+            "SCREENSHOT ~/Pictures/korvik000.png");
+  EXPECT_EQ(screenshotNotice("/home/ann/Pictures/korvik000.png", "/home/ann/", 76),
+            "SCREENSHOT ~/Pictures/korvik000.png");
+  EXPECT_EQ(screenshotNotice("/home/annie/korvik001.png", "/home/ann", 76),
+            "SCREENSHOT /home/annie/korvik001.png");
+  EXPECT_EQ(screenshotNotice("/home/ann/\xc3\x84rger/korvik002.png", "/home/ann", 76),
+            "SCREENSHOT ~/?rger/korvik002.png");
+  EXPECT_EQ(screenshotNotice("/a/very/long/folder/korvik003.png", nullptr, 30),
+            "SCREENSHOT ...er/korvik003.png");
 }
 
 TEST(ConsoleText, IsUtf8WithLineBreaks) {

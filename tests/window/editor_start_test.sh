@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # In the window, korvik opens with the colour title screen and, after a key,
 # shows the palette, the menu and the arrow cursor. F12 takes the screenshots
-# (korvik000.png, korvik001.png in the current directory) that are checked.
+# (korvik000.png, korvik001.png in the pictures folder, here the work folder)
+# that are checked.
 #
 # Usage: editor_start_test.sh KORVIK_BINARY BUILD_DIR
 set -euo pipefail
@@ -15,7 +16,8 @@ take_program korvik "${1:-}"
 open_work_folder
 start_xvfb
 
-start_window_program "$work/korvik.log" env SDL_AUDIODRIVER=dummy "$korvik" --mute --scale aspect
+start_window_program "$work/korvik.log" env SDL_AUDIODRIVER=dummy XDG_PICTURES_DIR="$work" \
+  "$korvik" --mute --scale aspect
 
 # Waits until the screenshot with this number has been written.
 shoot() {

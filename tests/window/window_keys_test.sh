@@ -15,6 +15,8 @@ require_tools xdotool import convert identify setxkbmap xev xwininfo
 open_work_folder
 
 start_xvfb
+# F12 writes into the pictures folder: here the work folder.
+export XDG_PICTURES_DIR="$work"
 
 # Starts the echo program and waits for its window; sets win, X, Y, WIDTH, HEIGHT.
 start_echo() {
