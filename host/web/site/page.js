@@ -15,7 +15,6 @@ var Module = {
 };
 
 (function () {
-  const PICTURES = "/korvik";
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d");
   const image = context ? context.createImageData(640, 200) : null;
@@ -155,29 +154,20 @@ var Module = {
   });
   showMute();
 
-  // ---- The picture folder: IndexedDB through the engine's file system. ----
-  let syncing = 0;
-  function saveToStorage() {
-    ++syncing;
-    FS.syncfs(false, function (error) {
-      --syncing;
-      if (error) status.textContent = "The pictures could not be stored: " + error;
-    });
-    listPictures();
+  // ---- The picture folder: one IndexedDB record a picture (pictures.js),
+  // read whenever it is needed, so that what other tabs save shows here. ----
+  const pictures = window.korvikPictures;
+  function storageFailed(what, error) {
+    status.textContent = what + ": " + pictures.describe(error) + ".";
   }
   function listPictures() {
-    const select = document.getElementById("pictures");
-    while (select.options.length > 1) select.remove(1);
-    let names = [];
-    try {
-      names = FS.readdir(PICTURES).filter(function (n) {
-        return n !== "." && n !== ".." && FS.isFile(FS.stat(PICTURES + "/" + n).mode);
-      });
-    } catch (e) {
-      return;
-    }
-    names.sort().forEach(function (n) { select.add(new Option(n, n)); });
+    pictures.names().then(function (names) {
+      const select = document.getElementById("pictures");
+      while (select.options.length > 1) select.remove(1);
+      names.forEach(function (n) { select.add(new Option(n, n)); });
+    }, function (error) { storageFailed("The pictures could not be listed", error); });
   }
+  pictures.onChange(listPictures);
   function download(blob, name) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
@@ -188,23 +178,22 @@ var Module = {
   }
   document.getElementById("pictures").addEventListener("change", function (e) {
     const name = e.target.value;
-    if (!name) return;
-    download(new Blob([FS.readFile(PICTURES + "/" + name)]), name);
     e.target.value = "";
     canvas.focus();
+    if (!name) return;
+    pictures.get(name).then(function (bytes) {
+      if (bytes) download(new Blob([bytes]), name);
+      else status.textContent = name + " is no longer stored.";
+    }, function (error) { storageFailed(name + " could not be read", error); });
   });
   function addFiles(files) {
-    let left = files.length;
-    Array.prototype.forEach.call(files, function (file) {
-      file.arrayBuffer().then(function (buffer) {
-        // Copied in under its own name; LOAD decides whether it is a picture.
-        FS.writeFile(PICTURES + "/" + file.name.replace(/[\/\\]/g, "_"), new Uint8Array(buffer));
-        if (--left === 0) {
-          saveToStorage();
-          status.textContent = files.length + " file(s) copied into the picture folder";
-        }
+    Promise.all(Array.prototype.map.call(files, function (file) {
+      return file.arrayBuffer().then(function (buffer) {
+        return pictures.put(file.name.replace(/[\/\\]/g, "_"), new Uint8Array(buffer));
       });
-    });
+    })).then(function () {
+      status.textContent = files.length + " file(s) copied into the picture folder";
+    }, function (error) { storageFailed("The files could not be stored", error); });
   }
   document.getElementById("open").addEventListener("change", function (e) {
     if (ready) addFiles(e.target.files);
@@ -238,9 +227,9 @@ var Module = {
     canvas.focus();
   });
 
-  // For tests and for anyone curious: whether pictures are still on their way
-  // into the browser's storage.
-  window.korvikSyncing = function () { return syncing; };
+  // For tests and for anyone curious: how many calls still wait on the
+  // browser's storage.
+  window.korvikSyncing = function () { return pictures.pending(); };
 
   // ---- What the engine calls. ----
   window.korvikPage = {
@@ -261,7 +250,12 @@ var Module = {
     },
     tone: playTone,
     stopTone: function () { if (audio) stopTone(); },
-    filesChanged: saveToStorage,
+    // The machine's events ("save NAME", "error 61"), the last few of them.
+    trace: function (event) {
+      const events = window.korvikTrace || (window.korvikTrace = []);
+      events.push(event);
+      if (events.length > 64) events.shift();
+    },
     arrowIsPointer: function (on) { canvas.classList.toggle("arrow", !!on); },
     pictureStatus: function (isUnsaved) { unsaved = !!isUnsaved; },
     ended: function () {
