@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <string>
+#include <string_view>
+
 #include "host/common/key_mapping.h"
 #include "platform/machine/picture_status.h"
 
@@ -45,7 +48,6 @@ void WebHost::pointer(int x, int y, bool click) {
 }
 
 KeyString WebHost::pollKey(const Display& display) {
-  syncFilesIfSaved();
   present(display);
   if (input_.empty()) {
     polledSinceInput_ = true;
@@ -80,14 +82,6 @@ void WebHost::stopTone() {
   });
 }
 
-void WebHost::syncFilesIfSaved() {
-  if (!savedSinceSync_) return;
-  savedSinceSync_ = false;
-  EM_ASM({
-    if (window.korvikPage) window.korvikPage.filesChanged();
-  });
-}
-
 void WebHost::pictureStatus(std::string_view name, bool unsaved) {
   const std::string title = pictureTitle(name, unsaved);
   EM_ASM(
@@ -105,6 +99,15 @@ void WebHost::expectInput(const InputWait& wait) {
         if (window.korvikPage) window.korvikPage.arrowIsPointer($0);
       },
       wait.kind == WaitKind::MainLoop ? 1 : 0);
+}
+
+void WebHost::trace(std::string_view event) {
+  const std::string text(event);
+  EM_ASM(
+      {
+        if (window.korvikPage) window.korvikPage.trace(UTF8ToString($0));
+      },
+      text.c_str());
 }
 
 void WebHost::present(const Display& display) {
@@ -131,7 +134,6 @@ void WebHost::present(const Display& display) {
 
 void WebHost::endProgram(const Display& display, ExitStatus status) {
   present(display);
-  syncFilesIfSaved();
   EM_ASM(
       {
         if (window.korvikPage) window.korvikPage.ended($0);

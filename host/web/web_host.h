@@ -29,9 +29,10 @@ class WebHost final : public Host {
   void startTone(int frequency, double seconds) override;
   void stopTone() override;
   bool hasColourDisplay() override { return true; }
-  void pictureFileWritten() override { savedSinceSync_ = true; }
   void pictureStatus(std::string_view name, bool unsaved) override;
   void expectInput(const InputWait& wait) override;
+  // Kept by the page (the last few events), for its tests and the curious.
+  void trace(std::string_view event) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
 
   // From the page: a key pressed; whether it was a key for the program.
@@ -48,7 +49,6 @@ class WebHost final : public Host {
 
  private:
   void present(const Display& display);
-  void syncFilesIfSaved();
 
   InputQueue input_;
   PresentedFrame frame_;
@@ -56,7 +56,6 @@ class WebHost final : public Host {
   std::vector<std::uint8_t> rgba_;
   // The graphics screen as last presented.
   PictureBuffer picture_{};
-  bool savedSinceSync_ = false;
   bool polledSinceInput_ = false;
 };
 
@@ -64,8 +63,8 @@ class WebHost final : public Host {
 WebHost& webHost();
 
 // Runs `program` in the page: the picture directory in the browser's storage
-// (read back before the program starts), the side picture built in, one
-// machine behind the page's host.
+// (read when needed), the side picture built in, one machine behind the
+// page's host.
 void runInPage(const std::function<void(Machine&)>& program);
 
 }  // namespace korvik

@@ -3,55 +3,14 @@
 //   node page_test.mjs URL KORVIK_BINARY
 // Exits 0 when every check holds; prints what failed otherwise.
 import { chromium } from "playwright-core";
-import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { check, clickAt, failures, finish, nativeScreen as runNative, pageScreen, play, press }
+  from "./driver.mjs";
 
 const [url, korvik] = process.argv.slice(2);
-const failures = [];
-const check = (ok, what) => { if (!ok) failures.push(what); };
-
-// The screen the native headless runner gives for a key script, as base64.
-function nativeScreen(directory, script) {
-  const keys = join(directory, "keys.txt");
-  const dump = join(directory, "dump");
-  writeFileSync(keys, script);
-  const run = spawnSync(korvik, ["--headless", "--keys", keys, "--dump", dump], { cwd: directory });
-  if (run.status !== 0) throw new Error("korvik --headless: " + run.stderr);
-  return readFileSync(dump).toString("base64");
-}
-
-async function pageScreen(page) {
-  await page.waitForFunction(() => Module._korvik_idle() === 1 && window.korvikSyncing() === 0);
-  return page.evaluate(() => window.korvikScreenBase64());
-}
-
-// A click at the middle of a picture pixel of the canvas, wherever the page
-// has put it and however large.
-async function clickAt(page, x, y) {
-  const box = await page.locator("#screen").boundingBox();
-  await page.mouse.click(box.x + ((x + 0.5) * box.width) / 640, box.y + ((y + 0.5) * box.height) / 200);
-}
-
-async function press(page, key, times = 1) {
-  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
-}
-
-// Plays a script of the headless runner's notation with real key presses and
-// mouse clicks.
-const pressFor = { UP: "ArrowUp", DOWN: "ArrowDown", LEFT: "ArrowLeft", RIGHT: "ArrowRight",
-                   ENTER: "Enter", BS: "Backspace", ESC: "Escape", TAB: "Tab",
-                   UNDO: "Control+z", REDO: "Control+y" };
-async function play(page, script) {
-  for (const token of script.match(/<[^>]*>|[^<]/g)) {
-    const name = token.startsWith("<") ? token.slice(1, -1) : null;
-    const click = name && /^CLICK:(\d+),(\d+)$/.exec(name);
-    if (click) await clickAt(page, Number(click[1]), Number(click[2]));
-    else if (name) await press(page, pressFor[name]);
-    else await page.keyboard.type(token);
-  }
-}
+const nativeScreen = (directory, script) => runNative(korvik, directory, script);
 
 // The canvas' own pixels as the picture bits: white where a pixel is set.
 async function canvasAgrees(page, screenBase64) {
@@ -195,8 +154,4 @@ try {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
 }
-if (failures.length) {
-  for (const failure of failures) console.log("FAIL: " + failure);
-  process.exit(1);
-}
-console.log("PASS: the web page");
+finish("the web page");

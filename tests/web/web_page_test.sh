@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web page in the machine's Chromium (driven by tests/web/page_test.mjs
 # with real key presses and clicks): the same screens as the native headless
-# runner, pictures kept across visits, a non-picture refused; and the page
-# under 1 MB.
+# runner, pictures kept across visits, a non-picture refused; pictures kept
+# whole by tabs that save at once and by a full store; the keys the browser
+# keeps and the toolbar from the keyboard; and the page under 1 MB.
 # Arguments: the korvik binary (a native build), the site folder.
 set -euo pipefail
 
@@ -38,6 +39,8 @@ for _ in $(seq 50); do
 done
 
 node "$here/page_test.mjs" "http://127.0.0.1:$port/" "$korvik"
+node "$here/storage_test.mjs" "http://127.0.0.1:$port/" "$korvik"
+node "$here/keys_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 
 size="$(du -sk "$site" | cut -f1)"
 [ "$size" -lt 1024 ] || fail "the page is $size KiB, over 1 MB"

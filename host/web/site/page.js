@@ -15,7 +15,6 @@ var Module = {
 };
 
 (function () {
-  const PICTURES = "/korvik";
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d");
   const image = context ? context.createImageData(640, 200) : null;
@@ -52,32 +51,64 @@ var Module = {
 
   // ---- Keys: the key's place and meaning (KeyboardEvent.code and .key) and
   // the modifiers, mapped by the engine as the window maps its keys;
-  // characters as text. What the engine says of a key: ----
-  const KEY_UNKNOWN = 0;  // no key of the PC keyboard: the browser keeps it
-  const KEY_TAKEN = 2;    // handed to the program (1: it types, or means nothing)
+  // characters as text. What the engine says of a key: 0, no key of the PC
+  // keyboard; 1, a key that types or means nothing here; 2, handed to the
+  // program. ----
+  const KEY_TAKEN = 2;
+  // A string for the engine, in memory of its own; `use` is given the
+  // address. (Not ccall: while the program waits, ccall answers with a
+  // promise, not with what the engine said.)
+  function withString(text, use) {
+    const size = lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(size);
+    stringToUTF8(text, at, size);
+    try {
+      return use(at);
+    } finally {
+      Module._free(at);
+    }
+  }
   function pressKey(event) {
     const altGraph = event.getModifierState("AltGraph");
     const held = [event.shiftKey, event.ctrlKey, event.altKey && !altGraph, altGraph,
-                  event.getModifierState("NumLock")];
-    return Module.ccall("korvik_key", "number",
-        ["string", "string", "number", "number", "number", "number", "number"],
-        [event.code, event.key].concat(held.map(function (on) { return on ? 1 : 0; })));
+                  event.getModifierState("NumLock")].map(function (on) { return on ? 1 : 0; });
+    return withString(event.code, function (code) {
+      return withString(event.key, function (key) {
+        return Module._korvik_key(code, key, held[0], held[1], held[2], held[3], held[4]);
+      });
+    });
   }
-  window.addEventListener("keydown", function (event) {
-    if (!ready || event.target.tagName === "SELECT") return;
+  function typeText(text) {
+    withString(text, function (at) { Module._korvik_text(at); });
+  }
+  // The browser's own shortcuts for tabs, the window, zoom, history and its
+  // tools: they stay the browser's even where the editor would take any key.
+  function browserShortcut(event) {
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (/^F(5|11|12)$/.test(event.key)) return true;
+    if (event.altKey && !ctrl && /^Arrow(Left|Right)$/.test(event.key)) return true;
+    if (!ctrl) return false;
+    if (/^(Digit|Numpad)[0-9]$/.test(event.code)) return true;
+    if (/^(Tab|PageUp|PageDown|Equal|Minus|NumpadAdd|NumpadSubtract|KeyW|KeyT|KeyN|KeyR|KeyL|KeyF|KeyP)$/
+        .test(event.code)) {
+      return true;
+    }
+    if (event.key === "+" || event.key === "-" || event.key === "=" || event.key === "0") return true;
+    // The browser's developer tools.
+    return event.shiftKey && /^Key(I|J|C)$/.test(event.code);
+  }
+  // Keys reach the editor only while the canvas has the focus (it has it
+  // from the start); elsewhere on the page Tab, Enter and Space do what they
+  // do on any page. Only what the editor takes is kept from the browser.
+  canvas.addEventListener("keydown", function (event) {
+    if (!ready || browserShortcut(event)) return;
     startAudio();
-    // F11 stays the browser's: fullscreen, as it does everywhere.
-    if (event.key === "F11") return;
     const answer = pressKey(event);
     if (answer === KEY_TAKEN) {
       event.preventDefault();
-      return;
-    }
-    if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
-      Module.ccall("korvik_text", null, ["string"], [event.key]);
-      event.preventDefault();
-    } else if (answer !== KEY_UNKNOWN) {
-      // Keys the program does not take still keep their browser meaning away.
+    } else if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
+      // A character the program does not take as a key comes as typed text.
+      typeText(event.key);
       event.preventDefault();
     }
   });
@@ -95,6 +126,8 @@ var Module = {
     const point = picturePoint(clientX, clientY);
     if (point) Module._korvik_pointer(point.x, point.y, click ? 1 : 0);
   }
+  // A click beside the canvas gives it the keys back.
+  document.getElementById("stage").addEventListener("mousedown", function () { canvas.focus(); });
   canvas.addEventListener("mousemove", function (e) { pointer(e.clientX, e.clientY, false); });
   canvas.addEventListener("mousedown", function (e) {
     if (e.button !== 0) return;
@@ -155,29 +188,20 @@ var Module = {
   });
   showMute();
 
-  // ---- The picture folder: IndexedDB through the engine's file system. ----
-  let syncing = 0;
-  function saveToStorage() {
-    ++syncing;
-    FS.syncfs(false, function (error) {
-      --syncing;
-      if (error) status.textContent = "The pictures could not be stored: " + error;
-    });
-    listPictures();
+  // ---- The picture folder: one IndexedDB record a picture (pictures.js),
+  // read whenever it is needed, so that what other tabs save shows here. ----
+  const pictures = window.korvikPictures;
+  function storageFailed(what, error) {
+    status.textContent = what + ": " + pictures.describe(error) + ".";
   }
   function listPictures() {
-    const select = document.getElementById("pictures");
-    while (select.options.length > 1) select.remove(1);
-    let names = [];
-    try {
-      names = FS.readdir(PICTURES).filter(function (n) {
-        return n !== "." && n !== ".." && FS.isFile(FS.stat(PICTURES + "/" + n).mode);
-      });
-    } catch (e) {
-      return;
-    }
-    names.sort().forEach(function (n) { select.add(new Option(n, n)); });
+    pictures.names().then(function (names) {
+      const select = document.getElementById("pictures");
+      while (select.options.length > 1) select.remove(1);
+      names.forEach(function (n) { select.add(new Option(n, n)); });
+    }, function (error) { storageFailed("The pictures could not be listed", error); });
   }
+  pictures.onChange(listPictures);
   function download(blob, name) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
@@ -188,24 +212,26 @@ var Module = {
   }
   document.getElementById("pictures").addEventListener("change", function (e) {
     const name = e.target.value;
-    if (!name) return;
-    download(new Blob([FS.readFile(PICTURES + "/" + name)]), name);
     e.target.value = "";
     canvas.focus();
+    if (!name) return;
+    pictures.get(name).then(function (bytes) {
+      if (bytes) download(new Blob([bytes]), name);
+      else status.textContent = name + " is no longer stored.";
+    }, function (error) { storageFailed(name + " could not be read", error); });
   });
   function addFiles(files) {
-    let left = files.length;
-    Array.prototype.forEach.call(files, function (file) {
-      file.arrayBuffer().then(function (buffer) {
-        // Copied in under its own name; LOAD decides whether it is a picture.
-        FS.writeFile(PICTURES + "/" + file.name.replace(/[\/\\]/g, "_"), new Uint8Array(buffer));
-        if (--left === 0) {
-          saveToStorage();
-          status.textContent = files.length + " file(s) copied into the picture folder";
-        }
+    Promise.all(Array.prototype.map.call(files, function (file) {
+      return file.arrayBuffer().then(function (buffer) {
+        return pictures.put(file.name.replace(/[\/\\]/g, "_"), new Uint8Array(buffer));
       });
-    });
+    })).then(function () {
+      status.textContent = files.length + " file(s) copied into the picture folder";
+    }, function (error) { storageFailed("The files could not be stored", error); });
   }
+  document.getElementById("open-button").addEventListener("click", function () {
+    document.getElementById("open").click();
+  });
   document.getElementById("open").addEventListener("change", function (e) {
     if (ready) addFiles(e.target.files);
     e.target.value = "";
@@ -238,9 +264,9 @@ var Module = {
     canvas.focus();
   });
 
-  // For tests and for anyone curious: whether pictures are still on their way
-  // into the browser's storage.
-  window.korvikSyncing = function () { return syncing; };
+  // For tests and for anyone curious: how many calls still wait on the
+  // browser's storage.
+  window.korvikSyncing = function () { return pictures.pending(); };
 
   // ---- What the engine calls. ----
   window.korvikPage = {
@@ -261,7 +287,12 @@ var Module = {
     },
     tone: playTone,
     stopTone: function () { if (audio) stopTone(); },
-    filesChanged: saveToStorage,
+    // The machine's events ("save NAME", "error 61"), the last few of them.
+    trace: function (event) {
+      const events = window.korvikTrace || (window.korvikTrace = []);
+      events.push(event);
+      if (events.length > 64) events.shift();
+    },
     arrowIsPointer: function (on) { canvas.classList.toggle("arrow", !!on); },
     pictureStatus: function (isUnsaved) { unsaved = !!isUnsaved; },
     ended: function () {
