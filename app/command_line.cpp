@@ -26,8 +26,9 @@ std::string usageText() {
          "\n"
          "Key scripts: every character is the key that types it; named keys stand in\n"
          "angle brackets: <UP> <DOWN> <LEFT> <RIGHT> <ENTER> <BS> <ESC> <TAB> <F1>..<F10>\n"
-         "<BREAK> <LT> <CHR:n> <EXT:n> <IDLE> <SNAP:path>, the pointer <MOVE:x,y> and\n"
-         "<CLICK:x,y> (screen pixels), and <UNDO> <REDO> (Ctrl+Z, Ctrl+Y).\n"
+         "<BREAK> <LT> <CHR:n> <EXT:n> <IDLE> <SNAP:path>, the pointer <MOVE:x,y>,\n"
+         "<CLICK:x,y>, <DCLICK:x,y> (a double click), <DRAG:x1,y1,x2,y2>, <PRESS:x,y>\n"
+         "and <RELEASE:x,y> (screen pixels), and <UNDO> <REDO> (Ctrl+Z, Ctrl+Y).\n"
          "Exit status: the program's own (0, or 1 after a fatal error), 2 for a key\n"
          "script that cannot be read or has a fault, 3 when a dump, trace or\n"
          "snapshot could not be written.\n";

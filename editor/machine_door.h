@@ -81,6 +81,7 @@ class MachineDoor {
 
   // The keyboard and the host.
   KeyString pollKey();
+  InputEvent pollInput();
   void expectInput(const InputWait& wait);
   bool colourAdapterPresent();
   void showPictureStatus(std::string_view fileName, bool unsaved);
