@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/pointer_gestures.h"
 #include "platform/machine/key_codes.h"
 
 namespace korvik {
@@ -50,6 +51,13 @@ KeyString waitForKey(Editor& editor, const InputWait& wait) {
   KeyString key;
   while (key.empty()) key = editor.door.pollKey();
   return key;
+}
+
+InputEvent waitForInput(Editor& editor, const InputWait& wait) {
+  editor.door.expectInput(wait);
+  InputEvent input;
+  while (input.empty()) input = editor.door.pollInput();
+  return input;
 }
 
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar) {
@@ -105,7 +113,15 @@ bool askYesNo(Editor& editor, std::string_view prompt) {
 
 void showNotice(Editor& editor, std::string_view text) {
   openDialog(editor, text);
-  waitForKey(editor);
+  const InputWait wait{.kind = WaitKind::AnyKey, .pointerEvents = true};
+  for (;;) {
+    const InputEvent input = waitForInput(editor, wait);
+    if (!input.pointer) break;
+    if (pointerClosesNotice(editor, *input.pointer, Point{kBoxLeft, kBoxTop},
+                            Point{kBoxRight, kBoxBottom})) {
+      break;
+    }
+  }
   closeDialog(editor);
 }
 

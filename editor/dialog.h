@@ -20,6 +20,8 @@ void openDialog(Editor& editor, std::string_view prompt);
 // it; the main loop and the colour-adapter message wait for their key the
 // same way.
 KeyString waitForKey(Editor& editor, const InputWait& wait = {});
+// The same for a key or, while the wait takes them, a pointer event.
+InputEvent waitForInput(Editor& editor, const InputWait& wait);
 // The field's characters until Enter; the host hears it waits for an entry
 // field (or, with WaitKind::YesNo, for an answer).
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar);
@@ -32,7 +34,8 @@ void closeDialog(Editor& editor);
 // open for the caller to close (or to draw over).
 bool askYesNo(Editor& editor, std::string_view prompt);
 
-// A box that only tells: opened with the text, closed again after any key.
+// A box that only tells: opened with the text, closed again after any key or
+// click (a click outside the box then acts where it was made).
 void showNotice(Editor& editor, std::string_view text);
 
 }  // namespace korvik

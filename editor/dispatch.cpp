@@ -132,6 +132,25 @@ bool dispatchPointer(Editor& editor, Point at) {
   return true;
 }
 
+std::optional<SymbolKind> paletteEntryAt(Point at) {
+  if (onMenuWord(at)) return std::nullopt;
+  for (const PaletteHit& hit : kPaletteHits) {
+    if (between(hit.yAbove, at.y, hit.yBelow) && between(hit.xAbove, at.x, hit.xBelow)) {
+      return hit.kind;
+    }
+  }
+  return std::nullopt;
+}
+
+bool onMenuWord(Point at) {
+  if (!between(kMenuLeft, at.x, kMenuRight)) return false;
+  if (at.y == kTextWordY) return true;
+  for (const MenuHit& hit : kMenuHits) {
+    if (at.y == hit.cursorY) return true;
+  }
+  return false;
+}
+
 void clearPaletteMarkers(Editor& editor) {
   editor.door.drawLine(CallSite::LeftMarkerClear, 0, 0, 0, 100, Colour::Background);
   editor.door.drawLine(CallSite::RightMarkerClear, 80, 0, 80, 100, Colour::Background);

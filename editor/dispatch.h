@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "editor/editor_state.h"
 #include "editor/symbol_kind.h"
 
@@ -11,6 +13,10 @@ struct Editor;
 // True when the action is one that undo can take back (if it changed anything).
 bool dispatchPointer(Editor& editor, Point at);
 void selectPaletteEntry(Editor& editor, SymbolKind kind);
+// The palette entry an Enter at the point selects, if any.
+std::optional<SymbolKind> paletteEntryAt(Point at);
+// Whether an Enter at the point runs a command of the menu.
+bool onMenuWord(Point at);
 void clearPaletteMarkers(Editor& editor);
 
 }  // namespace korvik

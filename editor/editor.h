@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/machine_door.h"
+#include "editor/pointer_gesture.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/undo_history.h"
@@ -32,6 +33,8 @@ struct Editor {
   StampImage listingSaveUnder;
   // The drawing as it was last saved or loaded.
   SavedDrawing saved;
+  // The pointer's button between its press and its release.
+  PointerGesture pointer;
   // The main loop's actions that Ctrl+Z can take back.
   UndoHistory history;
   // A picture file of the picture store's directory to open once the work

@@ -156,6 +156,10 @@ KeyString MachineDoor::pollKey() {
   return korvik::pollKey(machine_);
 }
 
+InputEvent MachineDoor::pollInput() {
+  return korvik::pollInput(machine_);
+}
+
 void MachineDoor::expectInput(const InputWait& wait) {
   announceInputWait(machine_, wait);
 }

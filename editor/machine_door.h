@@ -86,6 +86,7 @@ class MachineDoor {
 
   // The keyboard and the host.
   KeyString pollKey();
+  InputEvent pollInput();
   void expectInput(const InputWait& wait);
   bool colourAdapterPresent();
   void showPictureStatus(std::string_view fileName, PictureNameForm form, bool unsaved);

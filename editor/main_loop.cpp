@@ -7,6 +7,7 @@
 #include "editor/dispatch.h"
 #include "editor/editor.h"
 #include "editor/error_reporting.h"
+#include "editor/pointer_gestures.h"
 #include "editor/save_load.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
@@ -119,19 +120,23 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
   // Enter is recognised on the first character alone, so an extended key
   // never acts. The arrow stays on the screen through the action.
   if (key.front() == key::Enter) {
-    WorkSnapshot before = takeSnapshot(editor);
-    const bool undoable = dispatchPointer(editor, editor.state.cursor);
-    // A step only when the action changed the screen or the state; a refused
-    // Enter is none.
-    // The message of a failure shown in the meantime is no change.
-    EditorState after = editor.state;
-    after.errorMessage = before.state.errorMessage;
-    if (undoable && !before.screen.pixels.empty() &&
-        (before.state != after || !screenAsInSnapshot(editor, before))) {
-      editor.history.record(std::move(before));
-    }
-    updatePictureStatus(editor);
+    actAsOneStep(editor, [&] { return dispatchPointer(editor, editor.state.cursor); });
   }
+}
+
+InputWait mainLoopWait(const EditorState& state) {
+  return InputWait{.kind = WaitKind::MainLoop,
+                   .arrowX = state.cursor.x,
+                   .arrowY = state.cursor.y,
+                   .step = state.cursorStep,
+                   .pointerEvents = true};
+}
+
+void moveArrow(Editor& editor, Point to) {
+  if (to == editor.state.cursor) return;
+  editor.state.cursor = to;
+  eraseCursorAtPrevious(editor);
+  drawCursor(editor);
 }
 
 [[noreturn]] void runMainLoop(Editor& editor) {
@@ -141,12 +146,17 @@ void handleMainLoopKey(Editor& editor, const KeyString& key) {
   // A picture named when the program started opens as LOAD opens one.
   if (editor.startPicture) openStartPicture(editor, *editor.startPicture);
   for (;;) {
-    const EditorState& state = editor.state;
-    const InputWait wait{.kind = WaitKind::MainLoop,
-                         .arrowX = state.cursor.x,
-                         .arrowY = state.cursor.y,
-                         .step = state.cursorStep};
-    handleMainLoopKey(editor, waitForKey(editor, wait));
+    // A click that closed a notice acts before anything newer.
+    if (const std::optional<PointerEvent> replay = std::exchange(editor.pointer.replay, {})) {
+      handleMainLoopPointer(editor, *replay);
+      continue;
+    }
+    const InputEvent input = waitForInput(editor, mainLoopWait(editor.state));
+    if (input.pointer) {
+      handleMainLoopPointer(editor, *input.pointer);
+    } else {
+      handleMainLoopKey(editor, input.key);
+    }
   }
 }
 

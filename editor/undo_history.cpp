@@ -67,3 +67,24 @@ bool redoLastUndone(Editor& editor) {
 }
 
 }  // namespace korvik
+
+namespace korvik {
+
+void actAsOneStep(Editor& editor, const std::function<bool()>& action) {
+  actAsOneStep(editor, takeSnapshot(editor), action);
+}
+
+void actAsOneStep(Editor& editor, WorkSnapshot before, const std::function<bool()>& action) {
+  const bool undoable = action();
+  // A refused action is no step. The message of a failure shown in the
+  // meantime is no change.
+  EditorState after = editor.state;
+  after.errorMessage = before.state.errorMessage;
+  if (undoable && !before.screen.pixels.empty() &&
+      (before.state != after || !screenAsInSnapshot(editor, before))) {
+    editor.history.record(std::move(before));
+  }
+  updatePictureStatus(editor);
+}
+
+}  // namespace korvik

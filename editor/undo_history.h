@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 
 #include "editor/editor_state.h"
 #include "platform/raster/stamp_image.h"
@@ -41,6 +42,12 @@ bool screenAsInSnapshot(const Editor& editor, const WorkSnapshot& snapshot);
 // Ctrl+Z and Ctrl+Y on the work screen: back to before the last action, or on
 // to after the last one undone. False when there is nothing to undo or redo.
 bool undoLastAction(Editor& editor);
+// Runs one action of the main loop as one step of the history: a step only
+// when the action is one undo takes back (it returns true) and it changed the
+// screen or the state. The picture's status is told to the host afterwards.
+void actAsOneStep(Editor& editor, const std::function<bool()>& action);
+// The same, the step going back to `before` (a gesture that began earlier).
+void actAsOneStep(Editor& editor, WorkSnapshot before, const std::function<bool()>& action);
 bool redoLastUndone(Editor& editor);
 
 }  // namespace korvik

@@ -6,26 +6,48 @@
 
 namespace korvik {
 
-void InputQueue::pushPointer(int x, int y, bool click) {
-  if (!click && !items_.empty()) {
-    if (auto* last = std::get_if<Pointer>(&items_.back()); last != nullptr && !last->click) {
-      *last = Pointer{x, y, false};
+void InputQueue::pushPointer(const PointerEvent& event) {
+  if (event.action == PointerAction::Move && !items_.empty()) {
+    if (auto* last = std::get_if<PointerEvent>(&items_.back());
+        last != nullptr && last->action == PointerAction::Move) {
+      *last = event;
       return;
     }
   }
-  items_.push_back(Pointer{x, y, click});
+  items_.push_back(event);
 }
 
-std::optional<KeyString> InputQueue::next() {
+void InputQueue::pushPointer(int x, int y, bool click) {
+  if (!click) {
+    pushPointer(PointerEvent{PointerAction::Move, x, y});
+    return;
+  }
+  pushPointer(PointerEvent{PointerAction::Press, x, y});
+  pushPointer(PointerEvent{PointerAction::Release, x, y});
+}
+
+std::optional<InputEvent> InputQueue::nextInput() {
   while (!items_.empty()) {
     auto item = std::move(items_.front());
     items_.pop_front();
-    if (auto* key = std::get_if<KeyString>(&item)) return std::move(*key);
-    const Pointer& pointer = std::get<Pointer>(item);
-    const std::vector<KeyString> keys = pointerKeys(wait_, pointer.x, pointer.y, pointer.click);
+    if (auto* key = std::get_if<KeyString>(&item)) return InputEvent{std::move(*key), {}};
+    const PointerEvent& pointer = std::get<PointerEvent>(item);
+    if (wait_.pointerEvents) return InputEvent{{}, pointer};
+    // As keys: a press (the first or the second of a double click) is the
+    // click; a release means nothing more.
+    if (pointer.action == PointerAction::Release) continue;
+    const bool click = pointer.action != PointerAction::Move;
+    const std::vector<KeyString> keys = pointerKeys(wait_, pointer.x, pointer.y, click);
     items_.insert(items_.begin(), keys.begin(), keys.end());
   }
   return std::nullopt;
+}
+
+std::optional<KeyString> InputQueue::next() {
+  // Only a program that takes pointer events is given one, by nextInput.
+  std::optional<InputEvent> input = nextInput();
+  if (!input) return std::nullopt;
+  return std::move(input->key);
 }
 
 }  // namespace korvik

@@ -3,17 +3,9 @@
 #include <vector>
 
 #include "platform/machine/host.h"
+#include "platform/machine/input_wait.h"
 
 namespace korvik {
-
-struct ArrowPlace {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const ArrowPlace&, const ArrowPlace&) = default;
-};
-
-// The reachable position nearest to the screen pixel, from where the arrow is.
-ArrowPlace nearestArrowPlace(const InputWait& wait, int x, int y);
 
 // The keys that mean what the pointer does, for what the program waits for:
 // on the work screen, the arrow keys that take the arrow from where it is to

@@ -19,12 +19,21 @@ HeadlessHost::HeadlessHost(KeyScriptReader& keys, const HeadlessOptions& options
 }
 
 KeyString HeadlessHost::pollKey(const Display& display) {
-  // The keys a pointer event of the script stands for come first.
-  if (std::optional<KeyString> key = pending_.next()) return std::move(*key);
+  return pollInput(display).key;
+}
+
+InputEvent HeadlessHost::pollInput(const Display& display) {
+  // The pointer events of the script (or their keys) come first.
+  if (std::optional<InputEvent> input = pending_.nextInput()) return std::move(*input);
   while (const std::optional<ScriptEvent> event = keys_.next()) {
     if (const auto* pointer = std::get_if<ScriptPointer>(&event.value())) {
       pending_.pushPointer(pointer->x, pointer->y, pointer->click);
-      if (std::optional<KeyString> key = pending_.next()) return std::move(*key);
+      if (std::optional<InputEvent> input = pending_.nextInput()) return std::move(*input);
+      continue;
+    }
+    if (const auto* gesture = std::get_if<ScriptGesture>(&event.value())) {
+      for (const PointerEvent& pointer : gesture->events) pending_.pushPointer(pointer);
+      if (std::optional<InputEvent> input = pending_.nextInput()) return std::move(*input);
       continue;
     }
     if (const auto* snapshot = std::get_if<ScriptSnapshot>(&event.value())) {
@@ -32,7 +41,7 @@ KeyString HeadlessHost::pollKey(const Display& display) {
       continue;
     }
     if (std::holds_alternative<ScriptIdle>(*event)) return {};
-    return std::get<ScriptKey>(*event).key;
+    return InputEvent{std::get<ScriptKey>(*event).key, {}};
   }
   if (keys_.error() || keys_.readFailed()) throw KeyScriptStopped{};
   // No key left: the run ends here, with the screen as it is.

@@ -22,6 +22,7 @@ class HeadlessHost final : public Host {
   HeadlessHost(KeyScriptReader& keys, const HeadlessOptions& options);
 
   KeyString pollKey(const Display& display) override;
+  InputEvent pollInput(const Display& display) override;
   double clockSeconds() override { return clock_; }
   void sleepUntil(const Display& display, double seconds) override;
   void startTone(int frequency, double seconds) override;
@@ -43,7 +44,8 @@ class HeadlessHost final : public Host {
   void flushTrace();
 
   KeyScriptReader& keys_;
-  // The keys a pointer event of the script stands for, as they are taken.
+  // The pointer events of the script not taken yet (or the keys they stand
+  // for, while the program takes no pointer events).
   InputQueue pending_;
   HeadlessOptions options_;
   std::unique_ptr<OutputFile> trace_;

@@ -73,6 +73,56 @@ std::optional<ScriptPointer> pointerAt(std::string_view name) {
   return ScriptPointer{*x, *y, click};
 }
 
+// "x,y" (or "x1,y1,x2,y2", as many pairs as asked) of screen pixels.
+std::optional<std::vector<PointerEvent>> pixelsIn(std::string_view place, int pairs) {
+  std::vector<PointerEvent> points;
+  for (int i = 0; i < pairs * 2; ++i) {
+    const std::size_t comma = place.find(',');
+    const bool last = i == pairs * 2 - 1;
+    if (last != (comma == std::string_view::npos)) return std::nullopt;
+    const std::string_view digits = place.substr(0, comma);
+    const auto value = numberAfter(digits, "", 0, i % 2 == 0 ? 639 : 199);
+    if (!value) return std::nullopt;
+    if (i % 2 == 0) {
+      points.push_back(PointerEvent{PointerAction::Move, *value, 0});
+    } else {
+      points.back().y = *value;
+    }
+    if (!last) place = place.substr(comma + 1);
+  }
+  return points;
+}
+
+// "PRESS:x,y", "RELEASE:x,y", "DCLICK:x,y" or "DRAG:x1,y1,x2,y2".
+std::optional<ScriptGesture> gestureAt(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view kind = name.substr(0, colon);
+  const std::string_view place = name.substr(colon + 1);
+  const int pairs = kind == "DRAG" ? 2 : 1;
+  if (kind != "PRESS" && kind != "RELEASE" && kind != "DCLICK" && kind != "DRAG") {
+    return std::nullopt;
+  }
+  const auto points = pixelsIn(place, pairs);
+  if (!points) return std::nullopt;
+  const auto at = [&](PointerAction action, std::size_t i) {
+    return PointerEvent{action, (*points)[i].x, (*points)[i].y};
+  };
+  ScriptGesture gesture;
+  if (kind == "PRESS") {
+    gesture.events = {at(PointerAction::Press, 0)};
+  } else if (kind == "RELEASE") {
+    gesture.events = {at(PointerAction::Release, 0)};
+  } else if (kind == "DCLICK") {
+    gesture.events = {at(PointerAction::Press, 0), at(PointerAction::Release, 0),
+                      at(PointerAction::DoubleClick, 0), at(PointerAction::Release, 0)};
+  } else {
+    gesture.events = {at(PointerAction::Press, 0), at(PointerAction::Move, 1),
+                      at(PointerAction::Release, 1)};
+  }
+  return gesture;
+}
+
 }  // namespace
 
 std::optional<char> KeyScriptReader::take() {
@@ -129,6 +179,8 @@ std::optional<ScriptEvent> KeyScriptReader::namedKey() {
     event = ScriptSnapshot{name.substr(5)};
   } else if (const auto pointer = pointerAt(name)) {
     event = *pointer;
+  } else if (auto gesture = gestureAt(name)) {
+    event = std::move(*gesture);
   } else if (const auto code = numberAfter(name, "CHR:", 1, 255)) {
     event = ScriptKey{KeyString(1, static_cast<char>(*code))};
   } else if (const auto scan = numberAfter(name, "EXT:", 0, 255)) {

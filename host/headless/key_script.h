@@ -28,7 +28,15 @@ struct ScriptPointer {
   int y = 0;
   bool click = false;
 };
-using ScriptEvent = std::variant<ScriptKey, ScriptIdle, ScriptSnapshot, ScriptPointer>;
+// The pointer's own events, as a window delivers them: <PRESS:x,y> and
+// <RELEASE:x,y> the left button alone; <DRAG:x1,y1,x2,y2> pressed at the
+// first pixel, moved to the second and released there; <DCLICK:x,y> a double
+// click (press, release, the second press, release).
+struct ScriptGesture {
+  std::vector<PointerEvent> events;
+};
+using ScriptEvent =
+    std::variant<ScriptKey, ScriptIdle, ScriptSnapshot, ScriptPointer, ScriptGesture>;
 
 struct KeyScriptError {
   int line = 0;

@@ -48,6 +48,10 @@ void WebHost::pointer(int x, int y, bool click) {
 }
 
 KeyString WebHost::pollKey(const Display& display) {
+  return pollInput(display).key;
+}
+
+InputEvent WebHost::pollInput(const Display& display) {
   present(display);
   if (input_.empty()) {
     polledSinceInput_ = true;
@@ -55,7 +59,7 @@ KeyString WebHost::pollKey(const Display& display) {
     emscripten_sleep(kIdleMilliseconds);
     present(display);
   }
-  return input_.next().value_or(KeyString{});
+  return input_.nextInput().value_or(InputEvent{});
 }
 
 double WebHost::clockSeconds() {

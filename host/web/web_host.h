@@ -24,6 +24,7 @@ class WebHost final : public Host {
   WebHost();
 
   KeyString pollKey(const Display& display) override;
+  InputEvent pollInput(const Display& display) override;
   double clockSeconds() override;
   void sleepUntil(const Display& display, double seconds) override;
   void startTone(int frequency, double seconds) override;
@@ -39,7 +40,8 @@ class WebHost final : public Host {
   bool pressKey(Key key, KeyModifiers modifiers);
   // Text typed (UTF-8).
   void typeText(const char* utf8);
-  // The pointer at a picture pixel.
+  // The pointer at a picture pixel: moved there, or clicked there (pressed
+  // and released).
   void pointer(int x, int y, bool click);
   // Whether every key handed over has been taken and the program waits for more.
   bool idle() const { return input_.empty() && polledSinceInput_; }

@@ -84,11 +84,15 @@ void WindowHost::end(ExitStatus status) {
 }
 
 KeyString WindowHost::pollKey(const Display& display) {
+  return pollInput(display).key;
+}
+
+InputEvent WindowHost::pollInput(const Display& display) {
   drainEvents();
   endOnSignal();
   answerCloseRequest();
   if (!questionUp_) {
-    if (std::optional<KeyString> key = input_.next()) return std::move(*key);
+    if (std::optional<InputEvent> input = input_.nextInput()) return std::move(*input);
   }
 
   presentIfNeeded(display);
@@ -105,7 +109,7 @@ KeyString WindowHost::pollKey(const Display& display) {
   endOnSignal();
   answerCloseRequest();
   if (questionUp_) return {};
-  return input_.next().value_or(KeyString{});
+  return input_.nextInput().value_or(InputEvent{});
 }
 
 void WindowHost::drainEvents() {
@@ -160,11 +164,17 @@ void WindowHost::handleEvent(const SDL_Event& event) {
       handleWindowEvent(event.window);
       break;
     case SDL_MOUSEMOTION:
-      handlePointer(event.motion.x, event.motion.y, false);
+      handlePointer(event.motion.x, event.motion.y, PointerAction::Move);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
-        handlePointer(event.button.x, event.button.y, true);
+        handlePointer(event.button.x, event.button.y,
+                      event.button.clicks == 2 ? PointerAction::DoubleClick : PointerAction::Press);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        handlePointer(event.button.x, event.button.y, PointerAction::Release);
       }
       break;
     case SDL_QUIT:
@@ -217,7 +227,7 @@ void WindowHost::takeKey(KeyString key) {
   }
 }
 
-void WindowHost::handlePointer(int windowX, int windowY, bool click) {
+void WindowHost::handlePointer(int windowX, int windowY, PointerAction action) {
   const auto point = presenter_.pictureAt(windowX, windowY);
   const bool arrowIsPointer =
       point && input_.waitingFor().kind == WaitKind::MainLoop && !questionUp_;
@@ -226,7 +236,7 @@ void WindowHost::handlePointer(int windowX, int windowY, bool click) {
     desktopPointerShown_ = !arrowIsPointer;
   }
   if (!point || questionUp_) return;
-  input_.pushPointer(point->x, point->y, click);
+  input_.pushPointer(PointerEvent{action, point->x, point->y});
 }
 
 void WindowHost::answerCloseRequest() {

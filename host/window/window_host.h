@@ -32,6 +32,7 @@ class WindowHost final : public Host {
   WindowHost& operator=(const WindowHost&) = delete;
 
   KeyString pollKey(const Display& display) override;
+  InputEvent pollInput(const Display& display) override;
   double clockSeconds() override { return clock_.seconds(); }
   void sleepUntil(const Display& display, double seconds) override;
   void startTone(int frequency, double seconds) override;
@@ -69,7 +70,7 @@ class WindowHost final : public Host {
   void handleKeyDown(const SDL_KeyboardEvent& key);
   // The pointer over the window: on the work screen it moves the arrow (and a
   // left click is Enter there); elsewhere a click may be a key.
-  void handlePointer(int windowX, int windowY, bool click);
+  void handlePointer(int windowX, int windowY, PointerAction action);
   // A key for the program, or the answer to the close question while it is up.
   void takeKey(KeyString key);
 

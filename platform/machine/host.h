@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/machine/display.h"
 #include "platform/machine/input_wait.h"
+#include "platform/machine/pointer_event.h"
 
 namespace korvik {
 
@@ -18,6 +20,14 @@ using KeyString = std::string;
 inline KeyString extendedKey(int scanCode) {
   return KeyString{'\0', static_cast<char>(scanCode)};
 }
+
+// One poll's answer: a key, a pointer event (only while the program takes
+// them, InputWait::pointerEvents), or nothing (an empty key and no pointer).
+struct InputEvent {
+  KeyString key;
+  std::optional<PointerEvent> pointer;
+  bool empty() const { return key.empty() && !pointer; }
+};
 
 // Whether the program ended normally or with a failure (the colour-adapter
 // message, the fatal error report).
@@ -43,6 +53,10 @@ class Host {
   // screen has changed since its last empty answer (an idle editor sleeps; a
   // screen that keeps changing, such as the cycling title, is paced instead).
   virtual KeyString pollKey(const Display& display) = 0;
+  // As pollKey, with the pointer's own events as they come while the program
+  // takes them (InputWait::pointerEvents). A host without a pointer has keys
+  // only.
+  virtual InputEvent pollInput(const Display& display) { return InputEvent{pollKey(display), {}}; }
 
   // Seconds on the host's clock (real or virtual).
   virtual double clockSeconds() = 0;

@@ -27,7 +27,22 @@ struct InputWait {
   int arrowX = 0;
   int arrowY = 0;
   int step = 0;
+  // Whether the program takes the pointer's own events (press, move,
+  // release, double click) from the next polls on. Otherwise a host turns
+  // them into the keys that mean the same there.
+  bool pointerEvents = false;
 };
+
+// A place the arrow's tip can stand on the work screen.
+struct ArrowPlace {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const ArrowPlace&, const ArrowPlace&) = default;
+};
+
+// The reachable position nearest to the screen pixel, from where the arrow of
+// the main loop's wait is.
+ArrowPlace nearestArrowPlace(const InputWait& wait, int x, int y);
 
 // Tells the host what the next polls are for.
 void announceInputWait(Machine& machine, const InputWait& wait);

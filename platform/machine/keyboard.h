@@ -9,5 +9,7 @@ namespace korvik {
 struct Machine;
 
 KeyString pollKey(Machine& machine);
+// The same for a key or a pointer event.
+InputEvent pollInput(Machine& machine);
 
 }  // namespace korvik

@@ -25,10 +25,15 @@ class PointerScript {
     ++presses_;
     return *this;
   }
-  // A connecting line: each end is a click, and each box after it is closed
-  // with a click too.
+  // A connecting line: each end is a click. The box shown after each closes
+  // at the next click, which acts where it is made; a click on the box
+  // (232,80)-(488,104) only closes it, so an end there takes a second click.
   PointerScript& line(int x1, int y1, int x2, int y2) {
-    return click(x1, y1).click(x1, y1).click(x2, y2).click(x2, y2);
+    return clickPastBox(x1, y1).clickPastBox(x2, y2);
+  }
+  PointerScript& clickPastBox(int x, int y) {
+    if (232 <= x && x <= 488 && 80 <= y && y <= 104) click(x, y);
+    return click(x, y);
   }
   const std::string& keys() const { return keys_; }
   int presses() const { return presses_; }
@@ -48,13 +53,13 @@ TEST(MakeTea, TheWholeChartTakesSixtyClicksAndEntersOrFewer) {
   chart.click(kDescCell.x, kDescCell.y).click(220, 130);  // boiled?
   chart.click(kTermCell.x, kTermCell.y).click(220, 170);  // STOP
   // The lines: down the column, and the "no" loop of the decision back up.
-  chart.click(kLinesWord.x, kLinesWord.y).click(kLinesWord.x, kLinesWord.y);
+  chart.click(kLinesWord.x, kLinesWord.y);
   chart.line(256, 36, 256, 44).line(256, 76, 256, 84).line(256, 116, 256, 124);
   chart.line(256, 156, 256, 164);
   chart.line(304, 140, 336, 140).line(336, 140, 336, 100).line(336, 100, 304, 100);
   chart.click(kLinesWord.x, kLinesWord.y);  // LINES off
   // The labels.
-  chart.click(kTextWord.x, kTextWord.y).click(kTextWord.x, kTextWord.y);
+  chart.click(kTextWord.x, kTextWord.y);
   chart.label(240, 20, "START").label(224, 60, "KETTLE").label(232, 100, "BOIL");
   chart.label(232, 140, "HOT?").label(240, 180, "TEA").label(344, 124, "NO");
   chart.label(264, 156, "YES");

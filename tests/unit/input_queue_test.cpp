@@ -115,5 +115,35 @@ TEST(InputQueue, OnlyTheLastOfSeveralMotionsInARowCounts) {
   EXPECT_EQ(keys, (400 - 64) / kStep + 1);
 }
 
+TEST(InputQueue, AProgramThatTakesThePointerGetsItsEventsAsTheyCame) {
+  // The main loop takes press, move, release and double click as they are;
+  // a wait that does not take them gets keys, or nothing for a release.
+  InputQueue queue;
+  queue.expect(InputWait{.kind = WaitKind::MainLoop,
+                         .arrowX = 64,
+                         .arrowY = 84,
+                         .step = kStep,
+                         .pointerEvents = true});
+  queue.pushPointer(PointerEvent{PointerAction::Press, 16, 4});
+  queue.pushPointer(PointerEvent{PointerAction::Move, 100, 50});
+  queue.pushPointer(PointerEvent{PointerAction::Move, 220, 10});
+  queue.pushPointer(PointerEvent{PointerAction::Release, 220, 10});
+  queue.pushKey("t");
+  std::vector<PointerEvent> events;
+  std::optional<InputEvent> input;
+  while ((input = queue.nextInput()) && input->pointer) events.push_back(*input->pointer);
+  ASSERT_TRUE(input.has_value());
+  EXPECT_EQ(input->key, "t");
+  EXPECT_EQ(events, (std::vector<PointerEvent>{{PointerAction::Press, 16, 4},
+                                               {PointerAction::Move, 220, 10},
+                                               {PointerAction::Release, 220, 10}}));
+
+  queue.expect(InputWait{.kind = WaitKind::AnyKey});
+  queue.pushPointer(PointerEvent{PointerAction::Release, 5, 5});
+  queue.pushPointer(PointerEvent{PointerAction::DoubleClick, 5, 5});
+  EXPECT_EQ(queue.next(), std::optional<KeyString>(KeyString(1, key::Enter)));
+  EXPECT_FALSE(queue.next().has_value());
+}
+
 }  // namespace
 }  // namespace korvik

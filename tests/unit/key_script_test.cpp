@@ -149,3 +149,41 @@ TEST(KeyScriptReader, AStrayBracketStopsAtTheLineEnd) {
 
 }  // namespace
 }  // namespace korvik
+
+namespace korvik {
+namespace {
+
+TEST(KeyScript, GesturesAreThePointersOwnEvents) {
+  using A = PointerAction;
+  struct Case {
+    const char* text;
+    std::vector<PointerEvent> events;  // empty: refused
+  } cases[] = {
+      {"<PRESS:10,20>", {{A::Press, 10, 20}}},
+      {"<RELEASE:639,199>", {{A::Release, 639, 199}}},
+      {"<DRAG:16,4,220,10>", {{A::Press, 16, 4}, {A::Move, 220, 10}, {A::Release, 220, 10}}},
+      {"<DCLICK:5,6>",
+       {{A::Press, 5, 6}, {A::Release, 5, 6}, {A::DoubleClick, 5, 6}, {A::Release, 5, 6}}},
+      {"<DRAG:16,4,220>", {}},
+      {"<DRAG:16,4,220,10,5>", {}},
+      {"<DRAG:16,4,640,10>", {}},
+      {"<DCLICK:5,200>", {}},
+      {"<PRESS:5>", {}},
+      {"<RELEASE:,5>", {}},
+  };
+  for (const Case& c : cases) {
+    const KeyScript script = parseKeyScript(c.text);
+    if (c.events.empty()) {
+      EXPECT_EQ(script.errors.size(), 1u) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(script.errors.empty()) << c.text;
+    ASSERT_EQ(script.events.size(), 1u) << c.text;
+    const auto* gesture = std::get_if<ScriptGesture>(&script.events[0]);
+    ASSERT_NE(gesture, nullptr) << c.text;
+    EXPECT_EQ(gesture->events, c.events) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace korvik
