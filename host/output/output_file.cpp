@@ -37,8 +37,12 @@ OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)
   }
   const std::filesystem::path directory =
       target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-  std::string pattern =
-      (directory / ("." + target_.filename().string() + ".korvik-XXXXXX")).string();
+  // The hidden name built piece by piece: GCC 12's release build warns
+  // (wrongly) of overlapping copies in a chain of + that starts on a literal.
+  std::string hidden = ".";
+  hidden += target_.filename().string();
+  hidden += ".korvik-XXXXXX";
+  std::string pattern = (directory / hidden).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     fail("cannot create a file in " + directory.string(), errno);

@@ -19,8 +19,16 @@ fail() {
 if [[ ! -f $build/build.ninja ]]; then
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 fi
+if [[ ${3:-} == --build-only ]]; then
+  cmake --build "$build" -j 2 >"$build/build.log" 2>&1 || { tail -30 "$build/build.log" >&2; exit 1; }
+  # What this build warned of, for the test to read: a first build on a fresh
+  # machine prints its progress and nothing else.
+  grep -A3 'warning:' "$build/build.log" >"$build/warnings.log"
+  exit 0
+fi
 cmake --build "$build" -j 2 >"$build/build.log" 2>&1 || { tail -30 "$build/build.log" >&2; exit 1; }
-[[ ${3:-} == --build-only ]] && exit 0
+grep -A3 'warning:' "$build/build.log" >>"$build/warnings.log"
+[[ -s $build/warnings.log ]] && fail "the release build warned: $(head -20 "$build/warnings.log")"
 rm -f "$build"/korvik_*.deb
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 deb=$(ls "$build"/korvik_*.deb 2>/dev/null | head -1)
