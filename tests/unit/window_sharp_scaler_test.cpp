@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/common/frame_render.h"
+#include "host/window/frame_layout.h"
 #include "host/window/sharp_scaler.h"
 #include "host/window/visual_bell.h"
 
@@ -232,6 +233,34 @@ TEST(SharpScaler, EveryWidthAgreesWithTheAreaAverageAndUpdatesInPlace) {
     SharpScaler(size.width, size.height)
         .update(picture, 0, kFrameHeight - 1, fresh.data(), size.width);
     EXPECT_TRUE(out == fresh);
+  }
+}
+
+// In a 700 x 500 window the picture is 667 x 500: each picture column covers
+// 667/640 of a window column, so a one-pixel line falls across two window
+// columns (a half and a bit more each). Their brightness adds up to the
+// line's full brightness, times that share, never less: no line dims in sum.
+TEST(SharpScaler, AOnePixelLineKeepsItsFullBrightnessInSum) {
+  const PixelRect frame = frameRectFor(ScaleMode::Aspect43, 700, 500);
+  ASSERT_EQ(frame.width, 667);
+  SharpScaler scaler(frame.width, frame.height);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(frame.width) * frame.height, 0);
+  for (const int column : {0, 100, 333, 500, 639}) {
+    std::vector<std::uint32_t> picture(kFramePixels, 0x000000);
+    for (int y = 0; y < kFrameHeight; ++y) picture[y * kFrameWidth + column] = 0xFFFFFF;
+    scaler.update(picture, 0, kFrameHeight - 1, out.data(), frame.width);
+    const int row = frame.height / 2;
+    int sum = 0;
+    int lit = 0;
+    for (int x = 0; x < frame.width; ++x) {
+      const int grey =
+          static_cast<int>(out[static_cast<std::size_t>(row) * frame.width + x] & 0xFF);
+      sum += grey;
+      lit += grey > 0 ? 1 : 0;
+    }
+    EXPECT_GE(sum, 255) << "column " << column;
+    EXPECT_LE(sum, 255 * 667 / 640 + 2) << "column " << column;
+    EXPECT_LE(lit, 2) << "column " << column;
   }
 }
 
