@@ -35,68 +35,106 @@ std::string usageText() {
          "snapshot could not be written.\n";
 }
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
+namespace {
+
+// What the arguments read so far say besides the options' values.
+struct Seen {
   bool headless = false;
   bool keysGiven = false;
   bool windowOption = false;
+};
+
+// The value after the option at arguments[i], moving i past it; nothing when
+// the arguments end.
+std::optional<std::string> valueAfter(const std::vector<std::string>& arguments, std::size_t& i) {
+  if (i + 1 >= arguments.size()) return std::nullopt;
+  return arguments[++i];
+}
+
+// An option of the headless runner; false when the argument is none. What is
+// wrong with it goes to `problem`.
+bool takeHeadlessOption(const std::vector<std::string>& arguments, std::size_t& i,
+                        CommandLine& line, Seen& seen, std::string& problem) {
+  const std::string& argument = arguments[i];
+  std::string* path = argument == "--keys"    ? &line.headless.keysPath
+                      : argument == "--dump"  ? &line.headless.dumpPath
+                      : argument == "--trace" ? &line.headless.tracePath
+                                              : nullptr;
+  if (path != nullptr) {
+    const std::optional<std::string> value = valueAfter(arguments, i);
+    if (!value) problem = argument + " needs a file";
+    if (value) *path = *value;
+    if (argument == "--keys") seen.keysGiven = true;
+  } else if (argument == "--headless") {
+    seen.headless = true;
+  } else if (argument == "--no-colour-adapter") {
+    line.headless.noColourAdapter = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// An option of the window; false when the argument is none.
+bool takeWindowOption(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line,
+                      std::string& problem) {
+  const std::string& argument = arguments[i];
+  if (argument == "--scale") {
+    const std::optional<std::string> word = valueAfter(arguments, i);
+    const std::optional<ScaleMode> scale = word ? parseScaleMode(*word) : std::nullopt;
+    if (!word) problem = "--scale needs aspect or even";
+    if (word && !scale) problem = "--scale takes aspect or even, not " + *word;
+    if (scale) line.scale = *scale;
+  } else if (argument == "--fullscreen") {
+    line.fullscreen = true;
+  } else if (argument == "--mute") {
+    line.mute = true;
+  } else if (argument == "--no-visual-bell") {
+    line.visualBell = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Whether the options go together; what is wrong, or nothing.
+std::optional<std::string> checkTogether(CommandLine& line, const Seen& seen) {
+  if (seen.headless) {
+    if (!seen.keysGiven) return "--headless needs --keys FILE";
+    if (seen.windowOption) return "window options do not go with --headless";
+    line.action = AppAction::RunHeadless;
+  } else if (seen.keysGiven || !line.headless.dumpPath.empty() ||
+             !line.headless.tracePath.empty() || line.headless.noColourAdapter) {
+    return "--keys, --dump, --trace and --no-colour-adapter need --headless";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  Seen seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&](std::string& target) {
-      if (i + 1 >= arguments.size()) return false;
-      target = arguments[++i];
-      return true;
-    };
-    if (argument == "--help" || argument == "-h") {
-      line.action = AppAction::ShowHelp;
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      line.action = argument == "--version" ? AppAction::ShowVersion : AppAction::ShowHelp;
       return {line, {}};
     }
-    if (argument == "--version") {
-      line.action = AppAction::ShowVersion;
-      return {line, {}};
+    std::string problem;
+    if (!takeHeadlessOption(arguments, i, line, seen, problem)) {
+      if (takeWindowOption(arguments, i, line, problem)) {
+        seen.windowOption = true;
+      } else if (!argument.empty() && argument[0] != '-') {
+        if (!line.picturePath.empty()) return {std::nullopt, "only one picture file can be opened"};
+        line.picturePath = argument;
+      } else {
+        return {std::nullopt, "unknown option " + argument};
+      }
     }
-    if (argument == "--headless") {
-      headless = true;
-    } else if (argument == "--keys") {
-      if (!value(line.headless.keysPath)) return {std::nullopt, "--keys needs a file"};
-      keysGiven = true;
-    } else if (argument == "--dump") {
-      if (!value(line.headless.dumpPath)) return {std::nullopt, "--dump needs a file"};
-    } else if (argument == "--trace") {
-      if (!value(line.headless.tracePath)) return {std::nullopt, "--trace needs a file"};
-    } else if (argument == "--no-colour-adapter") {
-      line.headless.noColourAdapter = true;
-    } else if (argument == "--scale") {
-      std::string word;
-      if (!value(word)) return {std::nullopt, "--scale needs aspect or even"};
-      const std::optional<ScaleMode> scale = parseScaleMode(word);
-      if (!scale) return {std::nullopt, "--scale takes aspect or even, not " + word};
-      line.scale = *scale;
-      windowOption = true;
-    } else if (argument == "--fullscreen") {
-      line.fullscreen = true;
-      windowOption = true;
-    } else if (argument == "--mute") {
-      line.mute = true;
-      windowOption = true;
-    } else if (argument == "--no-visual-bell") {
-      line.visualBell = false;
-      windowOption = true;
-    } else if (!argument.empty() && argument[0] != '-') {
-      if (!line.picturePath.empty()) return {std::nullopt, "only one picture file can be opened"};
-      line.picturePath = argument;
-    } else {
-      return {std::nullopt, "unknown option " + argument};
-    }
+    if (!problem.empty()) return {std::nullopt, problem};
   }
-  if (headless) {
-    if (!keysGiven) return {std::nullopt, "--headless needs --keys FILE"};
-    if (windowOption) return {std::nullopt, "window options do not go with --headless"};
-    line.action = AppAction::RunHeadless;
-  } else if (keysGiven || !line.headless.dumpPath.empty() || !line.headless.tracePath.empty() ||
-             line.headless.noColourAdapter) {
-    return {std::nullopt, "--keys, --dump, --trace and --no-colour-adapter need --headless"};
-  }
+  if (auto problem = checkTogether(line, seen)) return {std::nullopt, *problem};
   return {line, {}};
 }
 
