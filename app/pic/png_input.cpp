@@ -108,6 +108,35 @@ std::string chunkThatDoesNotFit(std::span<const std::uint8_t> bytes) {
   return {};
 }
 
+// How libpng is to hand the pixels over, and the bytes each then takes. Only
+// plain values live here: libpng may jump out of it on a fault.
+std::size_t choosePixelLayout(png_structp png, png_infop info, Decoding& decoding) {
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+    // The indices as they are, one a byte, so that one past the palette's
+    // end is seen rather than taken for black.
+    decoding.indexed = true;
+    png_colorp colours = nullptr;
+    int count = 0;
+    if (png_get_PLTE(png, info, &colours, &count) == 0) png_error(png, "no palette");
+    decoding.palette.assign(colours, colours + count);
+    png_bytep alpha = nullptr;
+    int alphaCount = 0;
+    if (png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 && alpha != nullptr) {
+      decoding.paletteAlpha.assign(alpha, alpha + alphaCount);
+    }
+    png_set_packing(png);
+    return 1;
+  } else {
+    // Red, green, blue and alpha at the image's own depth: a 16-bit sample
+    // cut to 8 bits could pass for black or white when it is neither.
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+    decoding.sampleBits = png_get_bit_depth(png, info) == 16 ? 16 : 8;
+    return 4 * static_cast<std::size_t>(decoding.sampleBits / 8);
+  }
+}
+
 // Reads the header and, when the size is one that is accepted, every pixel.
 // False when libpng gives up, with its reason in `error`.
 bool readPixels(Decoding& decoding) {
@@ -138,31 +167,7 @@ bool readPixels(Decoding& decoding) {
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
   }
-  std::size_t pixelBytes = 0;
-  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-    // The indices as they are, one a byte, so that one past the palette's
-    // end is seen rather than taken for black.
-    decoding.indexed = true;
-    png_colorp colours = nullptr;
-    int count = 0;
-    if (png_get_PLTE(png, info, &colours, &count) == 0) png_error(png, "no palette");
-    decoding.palette.assign(colours, colours + count);
-    png_bytep alpha = nullptr;
-    int alphaCount = 0;
-    if (png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 && alpha != nullptr) {
-      decoding.paletteAlpha.assign(alpha, alpha + alphaCount);
-    }
-    png_set_packing(png);
-    pixelBytes = 1;
-  } else {
-    // Red, green, blue and alpha at the image's own depth: a 16-bit sample
-    // cut to 8 bits could pass for black or white when it is neither.
-    png_set_expand(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
-    decoding.sampleBits = png_get_bit_depth(png, info) == 16 ? 16 : 8;
-    pixelBytes = 4 * static_cast<std::size_t>(decoding.sampleBits / 8);
-  }
+  const std::size_t pixelBytes = choosePixelLayout(png, info, decoding);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   decoding.rowBytes = static_cast<std::size_t>(decoding.width) * pixelBytes;
