@@ -171,6 +171,12 @@ TEST(StatusLine, IsToldOnlyWhenItChanges) {
   for (std::size_t i = 1; i < told.size(); ++i) EXPECT_NE(told[i], told[i - 1]) << i;
 }
 
+TEST(StatusLine, ShowsTheModeWhileItsNoticeWaits) {
+  // LINES, and its notice still open when the inputs run out.
+  const StatusRun run(Script().enterAt(e2e::kLinesWord).keys());
+  EXPECT_EQ(run.lastLine(), "SELECTED: NONE   LINES");
+}
+
 TEST(StatusLine, NeverEntersTheScreen) {
   // The same keys with a host that shows no status leave the same screen.
   const std::string keys = Script().enterAt(e2e::kProcCell).enterAt(e2e::kGridWord).keys();
