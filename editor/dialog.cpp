@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/pointer_gestures.h"
+#include "editor/status_report.h"
 #include "platform/machine/key_codes.h"
 
 namespace korvik {
@@ -113,6 +114,9 @@ bool askYesNo(Editor& editor, std::string_view prompt) {
 
 void showNotice(Editor& editor, std::string_view text) {
   openDialog(editor, text);
+  // On the work screen the host's status line shows what the command has
+  // switched already while the notice waits (LINES, TEXT).
+  if (editor.statusShown) reportEditorStatus(editor);
   const InputWait wait{.kind = WaitKind::AnyKey, .pointerEvents = true};
   for (;;) {
     const InputEvent input = waitForInput(editor, wait);

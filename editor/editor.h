@@ -9,6 +9,7 @@
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
 #include "editor/undo_history.h"
+#include "platform/machine/editor_status.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {
@@ -41,6 +42,8 @@ struct Editor {
   // screen stands, as the host file system names it (korvik PATH); empty for
   // none.
   std::optional<std::string> startPicture;
+  // The status the host was last told (nothing before the work screen).
+  std::optional<EditorStatus> statusShown;
 };
 
 }  // namespace korvik

@@ -176,6 +176,10 @@ void MachineDoor::keepDrawing(const GraphicsScreen& drawing) {
   korvik::keepDrawing(machine_, drawing);
 }
 
+void MachineDoor::showEditorStatus(const EditorStatus& status) {
+  machine_.host.editorStatus(status);
+}
+
 void MachineDoor::endProgram(ExitStatus status) {
   korvik::endProgram(machine_, status);
 }

@@ -91,6 +91,7 @@ class MachineDoor {
   bool colourAdapterPresent();
   void showPictureStatus(std::string_view fileName, PictureNameForm form, bool unsaved);
   void keepDrawing(const GraphicsScreen& drawing);
+  void showEditorStatus(const EditorStatus& status);
   [[noreturn]] void endProgram(ExitStatus status = ExitStatus::Success);
   // Ends the run with one line on the cleared screen and on standard error;
   // the failure handler is not asked again whatever fails on the way.

@@ -11,6 +11,7 @@
 #include "editor/save_load.h"
 #include "editor/saved_drawing.h"
 #include "editor/stamp_library.h"
+#include "editor/status_report.h"
 #include "editor/title_screen.h"
 #include "editor/undo_history.h"
 #include "editor/work_screen.h"
@@ -151,6 +152,9 @@ void moveArrow(Editor& editor, Point to) {
       handleMainLoopPointer(editor, *replay);
       continue;
     }
+    // Every action of the loop ends here: the host learns what it changed
+    // of the selection, the modes or the palette cell under the arrow.
+    reportEditorStatus(editor);
     const InputEvent input = waitForInput(editor, mainLoopWait(editor.state));
     if (input.pointer) {
       handleMainLoopPointer(editor, *input.pointer);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/machine/display.h"
+#include "platform/machine/editor_status.h"
 #include "platform/machine/input_wait.h"
 #include "platform/machine/pointer_event.h"
 
@@ -92,6 +93,10 @@ class Host {
   // work screen ended. A host that can be ended from outside keeps it, to
   // write when that end comes while the drawing has unsaved changes.
   virtual void drawingToKeep(const GraphicsScreen& /*drawing*/) {}
+  // What the editor has chosen (the selected symbol, the modes, the palette
+  // cell under the arrow), given whenever it changes on the work screen. A
+  // host may show it outside the picture; it never enters the screen.
+  virtual void editorStatus(const EditorStatus& /*status*/) {}
   // A picture file was written whole: a host that keeps files elsewhere (the
   // browser's storage) may keep them now.
   virtual void pictureFileWritten() {}

@@ -30,6 +30,8 @@ class TestHost : public Host {
   bool colourDisplay = true;
   // Every picture status the program gave: "NAME" or "NAME *" when unsaved.
   std::vector<std::string> pictureStatuses;
+  // Every editor status the program gave, in order.
+  std::vector<EditorStatus> editorStatuses;
 
   KeyString pollKey(const Display&) override {
     if (keys.empty()) return {};
@@ -51,6 +53,7 @@ class TestHost : public Host {
   void pictureStatus(std::string_view name, bool unsaved) override {
     pictureStatuses.push_back(std::string(name) + (unsaved ? " *" : ""));
   }
+  void editorStatus(const EditorStatus& status) override { editorStatuses.push_back(status); }
   [[noreturn]] void endProgram(const Display&, ExitStatus status) override {
     throw ProgramEnded{status};
   }
