@@ -88,4 +88,14 @@ EMSCRIPTEN_KEEPALIVE const char* korvik_import_name(const char* name, const char
   return made.c_str();
 }
 
+// The picture LOAD would show for a stored file's bytes, one byte a pixel,
+// 640 x 200; null when it is no picture.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* korvik_picture_pixels(const std::uint8_t* file,
+                                                               int length) {
+  static std::vector<std::uint8_t> pixels;
+  pixels =
+      korvik::picturePixels(std::span<const std::uint8_t>(file, static_cast<std::size_t>(length)));
+  return pixels.empty() ? nullptr : pixels.data();
+}
+
 }  // extern "C"

@@ -4,6 +4,7 @@
 
 #include "picture/picture_file.h"
 #include "platform/files/file_name.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik {
 namespace {
@@ -66,6 +67,19 @@ std::string importName(std::string_view hostName, const std::vector<std::string>
            std::string(kExtension);
   }
   return name;
+}
+
+std::vector<std::uint8_t> picturePixels(std::span<const std::uint8_t> fileBytes) {
+  GraphicsScreen screen;
+  const std::span<const std::uint8_t> read =
+      fileBytes.first(std::min<std::size_t>(fileBytes.size(), kPictureFileBytes));
+  if (readPictureFile(read, screen.buffer).outcome != PictureReadOutcome::Ok) return {};
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) pixels.push_back(screen.pixel(x, y) ? 1 : 0);
+  }
+  return pixels;
 }
 
 }  // namespace korvik

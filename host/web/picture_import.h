@@ -35,4 +35,9 @@ bool loadableName(std::string_view hostName);
 // without regard to case).
 std::string importName(std::string_view hostName, const std::vector<std::string>& taken);
 
+// The picture LOAD would show for a stored file, one byte a pixel (1 lit,
+// 0 dark), 640 a row, 200 rows; empty when LOAD would refuse it. What the
+// page's file list makes its PNG of.
+std::vector<std::uint8_t> picturePixels(std::span<const std::uint8_t> fileBytes);
+
 }  // namespace korvik

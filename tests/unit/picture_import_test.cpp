@@ -88,5 +88,22 @@ TEST(PictureImport, TellsNamesLoadCannotReach) {
   }
 }
 
+TEST(PictureImport, GivesThePixelsLoadWouldShow) {
+  // Pixel (0, 0) is the top bit of byte 0; (9, 1) bit 6 of byte 8193 (the
+  // odd rows' bank); (639, 199) the low bit of byte 8192 + 99 * 80 + 79.
+  PictureBuffer buffer{};
+  buffer[0] = 0x80;
+  buffer[8193] = 0x40;
+  buffer[8192 + 99 * 80 + 79] = 0x01;
+  const std::vector<std::uint8_t> pixels = picturePixels(encodePictureFile(buffer));
+  ASSERT_EQ(pixels.size(), 640u * 200u);
+  std::vector<std::size_t> lit;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != 0) lit.push_back(i);
+  }
+  EXPECT_EQ(lit, (std::vector<std::size_t>{0, 640 + 9, 199 * 640 + 639}));
+  EXPECT_TRUE(picturePixels(std::vector<std::uint8_t>(100, 'x')).empty());
+}
+
 }  // namespace
 }  // namespace korvik

@@ -401,6 +401,111 @@ var Module = {
   }
   setUpHelp();
 
+  // ---- The stored pictures in a panel: name, size, when saved; each can be
+  // downloaded, downloaded as PNG or deleted (after asking). Read again on
+  // every change, this tab's or another's. ----
+  function picturePng(bytes, name) {
+    const at = Module._malloc(Math.max(1, bytes.length));
+    let pixels = null;
+    try {
+      HEAPU8.set(bytes, at);
+      const start = Module._korvik_picture_pixels(at, bytes.length);
+      if (start) pixels = HEAPU8.slice(start, start + 640 * 200);
+    } finally {
+      Module._free(at);
+    }
+    if (!pixels) {
+      status.textContent = name + " is not a picture LOAD can show.";
+      return;
+    }
+    const screen = document.createElement("canvas");
+    screen.width = 640;
+    screen.height = 200;
+    const screenContext = screen.getContext("2d");
+    const picture = screenContext.createImageData(640, 200);
+    for (let i = 0; i < pixels.length; ++i) {
+      const level = pixels[i] ? 255 : 0;
+      picture.data.set([level, level, level, 255], i * 4);
+    }
+    screenContext.putImageData(picture, 0, 0);
+    // The 4:3 shape, as "Screen as PNG" gives it.
+    const out = document.createElement("canvas");
+    out.width = 1280;
+    out.height = 960;
+    const c = out.getContext("2d");
+    c.imageSmoothingEnabled = false;
+    c.drawImage(screen, 0, 0, 1280, 960);
+    out.toBlob(function (blob) { download(blob, name.replace(/\.[^.]*$/, "") + ".png"); }, "image/png");
+  }
+  function setUpFileList() {
+    const panel = document.getElementById("files");
+    const button = document.getElementById("files-button");
+    const list = document.getElementById("files-list");
+    function cell(row, text, className) {
+      const td = row.insertCell();
+      td.textContent = text;
+      if (className) td.className = className;
+      return td;
+    }
+    function render(entries) {
+      list.textContent = "";
+      entries.forEach(function (entry) {
+        const row = list.insertRow();
+        row.dataset.name = entry.name;
+        cell(row, entry.name, "name");
+        cell(row, entry.size + " bytes", "size");
+        cell(row, entry.saved ? new Date(entry.saved).toLocaleString() : "", "saved");
+        const actions = cell(row, "");
+        [["download", "Download"], ["png", "PNG"], ["delete", "Delete"]].forEach(function (action) {
+          const b = document.createElement("button");
+          b.type = "button";
+          b.dataset.action = action[0];
+          b.textContent = action[1];
+          b.setAttribute("aria-label", action[1] + " " + entry.name);
+          actions.appendChild(b);
+        });
+      });
+      document.getElementById("files-empty").hidden = entries.length > 0;
+    }
+    function refresh() {
+      if (panel.hidden) return;
+      pictures.list().then(render, function (error) {
+        storageFailed("The pictures could not be listed", error);
+      });
+    }
+    pictures.onChange(refresh);
+    function show(open) {
+      panel.hidden = !open;
+      button.setAttribute("aria-expanded", open ? "true" : "false");
+      if (open) refresh();
+      else canvas.focus();
+    }
+    button.addEventListener("click", function () { show(panel.hidden); });
+    document.getElementById("files-close").addEventListener("click", function () { show(false); });
+    panel.addEventListener("keydown", function (event) {
+      if (event.key === "Escape") show(false);
+    });
+    list.addEventListener("click", function (event) {
+      const action = event.target.dataset && event.target.dataset.action;
+      const row = event.target.closest("tr");
+      if (!action || !row) return;
+      const name = row.dataset.name;
+      if (action === "delete") {
+        if (!window.confirm("Delete " + name + " from this browser's storage? It cannot be undone.")) return;
+        pictures.remove(name).then(function () {
+          status.textContent = name + " deleted.";
+        }, function (error) { storageFailed(name + " could not be deleted", error); });
+        return;
+      }
+      pictures.get(name).then(function (bytes) {
+        if (!bytes) status.textContent = name + " is no longer stored.";
+        else if (action === "png") picturePng(bytes, name);
+        else download(new Blob([bytes]), name);
+      }, function (error) { storageFailed(name + " could not be read", error); });
+    });
+  }
+  setUpFileList();
+
   // ---- The engine, loaded only where it can run: elsewhere the page says
   // plainly what the browser lacks, and nothing of the engine runs. ----
   function startEngine() {
