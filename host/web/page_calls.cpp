@@ -3,10 +3,15 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/web/browser_keys.h"
+#include "host/web/picture_import.h"
 #include "host/web/web_host.h"
 
 extern "C" {
@@ -57,6 +62,40 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* korvik_screen(int* length) {
   bytes = korvik::webHost().screenPicture();
   *length = static_cast<int>(bytes.size());
   return bytes.data();
+}
+
+// Whether an imported file is a picture LOAD would read: 0 it is, 1 too
+// large, 2 not a picture, 3 cut short. `head` holds its first `headLength`
+// bytes (at least the 129 records LOAD reads, where it has them).
+EMSCRIPTEN_KEEPALIVE int korvik_import_check(const std::uint8_t* head, int headLength,
+                                             double fileSize) {
+  const std::span<const std::uint8_t> bytes(head, static_cast<std::size_t>(headLength));
+  return static_cast<int>(korvik::checkImport(bytes, static_cast<std::uint64_t>(fileSize)));
+}
+
+// The name an imported file is stored under (UTF-8), away from the names in
+// `taken` (one a line) when it has to be made.
+EMSCRIPTEN_KEEPALIVE const char* korvik_import_name(const char* name, const char* taken) {
+  static std::string made;
+  std::vector<std::string> names;
+  std::string_view rest = taken;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    names.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  made = korvik::importName(name, names);
+  return made.c_str();
+}
+
+// The picture LOAD would show for a stored file's bytes, one byte a pixel,
+// 640 x 200; null when it is no picture.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* korvik_picture_pixels(const std::uint8_t* file,
+                                                               int length) {
+  static std::vector<std::uint8_t> pixels;
+  pixels =
+      korvik::picturePixels(std::span<const std::uint8_t>(file, static_cast<std::size_t>(length)));
+  return pixels.empty() ? nullptr : pixels.data();
 }
 
 }  // extern "C"

@@ -62,11 +62,12 @@ try {
   const title = await pageScreen(page);
   await page.focus("#open-button");
   const order = [];
-  for (let i = 0; i < 4; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await press(page, "Tab");
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  check(JSON.stringify(order) === '["pictures","png","mute","fullscreen"]',
+  check(JSON.stringify(order) ===
+            '["pictures","download","png","mute","fullscreen","help-button","files-button"]',
         "Tab goes through the toolbar as " + JSON.stringify(order));
   await page.focus("#mute");
   const before = await page.getAttribute("#mute", "aria-pressed");

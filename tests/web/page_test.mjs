@@ -136,9 +136,9 @@ try {
                                   "<CLICK:16,124>MILK<ENTER>"),
         "the picture put in does not load");
 
-  // A file that is no picture, put into the folder, is refused by LOAD.
-  await page.locator("#open").setInputFiles({ name: "JUNK.PIC", mimeType: "application/octet-stream",
-                                              buffer: Buffer.from("not a picture") });
+  // A file that is no picture, in the picture folder (the import refuses
+  // one, so it is put there directly), is refused by LOAD.
+  await page.evaluate(() => window.korvikPictures.put("JUNK.PIC", new TextEncoder().encode("not a picture")));
   await page.waitForFunction(() => window.korvikSyncing() === 0);
   await clickAt(page, 16, 124);
   await page.keyboard.type("JUNK");

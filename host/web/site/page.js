@@ -197,8 +197,10 @@ var Module = {
   function listPictures() {
     pictures.names().then(function (names) {
       const select = document.getElementById("pictures");
+      const chosen = select.value;
       while (select.options.length > 1) select.remove(1);
       names.forEach(function (n) { select.add(new Option(n, n)); });
+      if (names.indexOf(chosen) >= 0) select.value = chosen;
     }, function (error) { storageFailed("The pictures could not be listed", error); });
   }
   pictures.onChange(listPictures);
@@ -210,24 +212,81 @@ var Module = {
     link.click();
     setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
   }
-  document.getElementById("pictures").addEventListener("change", function (e) {
-    const name = e.target.value;
-    e.target.value = "";
-    canvas.focus();
-    if (!name) return;
+  // Choosing in the list only chooses (ArrowDown on it downloads nothing);
+  // the Download button downloads the one chosen.
+  document.getElementById("download").addEventListener("click", function () {
+    const name = document.getElementById("pictures").value;
+    if (!name) {
+      status.textContent = "Choose a saved picture in the list first.";
+      return;
+    }
     pictures.get(name).then(function (bytes) {
       if (bytes) download(new Blob([bytes]), name);
       else status.textContent = name + " is no longer stored.";
     }, function (error) { storageFailed(name + " could not be read", error); });
   });
-  function addFiles(files) {
-    Promise.all(Array.prototype.map.call(files, function (file) {
-      return file.arrayBuffer().then(function (buffer) {
-        return pictures.put(file.name.replace(/[\/\\]/g, "_"), new Uint8Array(buffer));
+  // ---- Imports: each file checked by the engine as LOAD would read it,
+  // refused with the reason when it is no picture, and stored under a name
+  // LOAD can reach (made from its own when that is not one). ----
+  const IMPORT_REASONS = [
+    "",
+    "is larger than any picture file",
+    "is not a picture (it does not begin as a picture file does)",
+    "is cut short (it holds less than its header says)",
+  ];
+  // The 129 records LOAD reads, and one byte more.
+  const IMPORT_HEAD_BYTES = 16513;
+  function importVerdict(file, head) {
+    const at = Module._malloc(Math.max(1, head.length));
+    try {
+      HEAPU8.set(head, at);
+      return Module._korvik_import_check(at, head.length, file.size);
+    } finally {
+      Module._free(at);
+    }
+  }
+  function importName(name, taken) {
+    return withString(name, function (nameAt) {
+      return withString(taken.join("\n"), function (takenAt) {
+        return UTF8ToString(Module._korvik_import_name(nameAt, takenAt));
       });
-    })).then(function () {
-      status.textContent = files.length + " file(s) copied into the picture folder";
-    }, function (error) { storageFailed("The files could not be stored", error); });
+    });
+  }
+  async function importFile(file, taken, report) {
+    const head = new Uint8Array(await file.slice(0, IMPORT_HEAD_BYTES).arrayBuffer());
+    const verdict = importVerdict(file, head);
+    if (verdict !== 0) {
+      report.refused.push(file.name + " " + IMPORT_REASONS[verdict]);
+      return;
+    }
+    const name = importName(file.name, taken);
+    const bytes = file.size <= head.length ? head : new Uint8Array(await file.arrayBuffer());
+    await pictures.put(name, bytes);
+    taken.push(name);
+    report.stored.push(name === file.name ? name : file.name + " as " + name);
+  }
+  // Imports under way: counted with the storage's own waits.
+  let importing = 0;
+  async function addFiles(fileList) {
+    // Taken at once: the input's list empties when the input is cleared.
+    const files = Array.prototype.slice.call(fileList);
+    const report = { stored: [], refused: [] };
+    ++importing;
+    try {
+      const taken = await pictures.names();
+      for (const file of files) await importFile(file, taken, report);
+    } catch (error) {
+      storageFailed("The files could not be stored", error);
+      return;
+    } finally {
+      --importing;
+    }
+    let text = "Stored " + report.stored.length + " picture(s)" +
+        (report.stored.length ? ": " + report.stored.join(", ") : "") + ".";
+    if (report.refused.length) {
+      text += " Refused " + report.refused.length + ": " + report.refused.join("; ") + ".";
+    }
+    status.textContent = text;
   }
   document.getElementById("open-button").addEventListener("click", function () {
     document.getElementById("open").click();
@@ -266,7 +325,7 @@ var Module = {
 
   // For tests and for anyone curious: how many calls still wait on the
   // browser's storage.
-  window.korvikSyncing = function () { return pictures.pending(); };
+  window.korvikSyncing = function () { return pictures.pending() + importing; };
 
   // ---- What the engine calls. ----
   window.korvikPage = {
@@ -323,10 +382,144 @@ var Module = {
     return btoa(text);
   };
 
-  // Said plainly where the page cannot run at all.
-  if (typeof WebAssembly !== "object" || !context) {
-    status.textContent = "KORVIK needs a browser with WebAssembly and the canvas; this one has " +
-        (typeof WebAssembly !== "object" ? "no WebAssembly." : "no canvas.");
+  // ---- Help: a short panel over the page; Esc or Close shuts it and the
+  // keys go back to the screen. ----
+  function setUpHelp() {
+    const panel = document.getElementById("help");
+    const button = document.getElementById("help-button");
+    function show(open) {
+      panel.hidden = !open;
+      button.setAttribute("aria-expanded", open ? "true" : "false");
+      if (open) document.getElementById("help-close").focus();
+      else canvas.focus();
+    }
+    button.addEventListener("click", function () { show(panel.hidden); });
+    document.getElementById("help-close").addEventListener("click", function () { show(false); });
+    panel.addEventListener("keydown", function (event) {
+      if (event.key === "Escape") show(false);
+    });
+  }
+  setUpHelp();
+
+  // ---- The stored pictures in a panel: name, size, when saved; each can be
+  // downloaded, downloaded as PNG or deleted (after asking). Read again on
+  // every change, this tab's or another's. ----
+  function picturePng(bytes, name) {
+    const at = Module._malloc(Math.max(1, bytes.length));
+    let pixels = null;
+    try {
+      HEAPU8.set(bytes, at);
+      const start = Module._korvik_picture_pixels(at, bytes.length);
+      if (start) pixels = HEAPU8.slice(start, start + 640 * 200);
+    } finally {
+      Module._free(at);
+    }
+    if (!pixels) {
+      status.textContent = name + " is not a picture LOAD can show.";
+      return;
+    }
+    const screen = document.createElement("canvas");
+    screen.width = 640;
+    screen.height = 200;
+    const screenContext = screen.getContext("2d");
+    const picture = screenContext.createImageData(640, 200);
+    for (let i = 0; i < pixels.length; ++i) {
+      const level = pixels[i] ? 255 : 0;
+      picture.data.set([level, level, level, 255], i * 4);
+    }
+    screenContext.putImageData(picture, 0, 0);
+    // The 4:3 shape, as "Screen as PNG" gives it.
+    const out = document.createElement("canvas");
+    out.width = 1280;
+    out.height = 960;
+    const c = out.getContext("2d");
+    c.imageSmoothingEnabled = false;
+    c.drawImage(screen, 0, 0, 1280, 960);
+    out.toBlob(function (blob) { download(blob, name.replace(/\.[^.]*$/, "") + ".png"); }, "image/png");
+  }
+  function setUpFileList() {
+    const panel = document.getElementById("files");
+    const button = document.getElementById("files-button");
+    const list = document.getElementById("files-list");
+    function cell(row, text, className) {
+      const td = row.insertCell();
+      td.textContent = text;
+      if (className) td.className = className;
+      return td;
+    }
+    function render(entries) {
+      list.textContent = "";
+      entries.forEach(function (entry) {
+        const row = list.insertRow();
+        row.dataset.name = entry.name;
+        cell(row, entry.name, "name");
+        cell(row, entry.size + " bytes", "size");
+        cell(row, entry.saved ? new Date(entry.saved).toLocaleString() : "", "saved");
+        const actions = cell(row, "");
+        [["download", "Download"], ["png", "PNG"], ["delete", "Delete"]].forEach(function (action) {
+          const b = document.createElement("button");
+          b.type = "button";
+          b.dataset.action = action[0];
+          b.textContent = action[1];
+          b.setAttribute("aria-label", action[1] + " " + entry.name);
+          actions.appendChild(b);
+        });
+      });
+      document.getElementById("files-empty").hidden = entries.length > 0;
+    }
+    function refresh() {
+      if (panel.hidden) return;
+      pictures.list().then(render, function (error) {
+        storageFailed("The pictures could not be listed", error);
+      });
+    }
+    pictures.onChange(refresh);
+    function show(open) {
+      panel.hidden = !open;
+      button.setAttribute("aria-expanded", open ? "true" : "false");
+      if (open) refresh();
+      else canvas.focus();
+    }
+    button.addEventListener("click", function () { show(panel.hidden); });
+    document.getElementById("files-close").addEventListener("click", function () { show(false); });
+    panel.addEventListener("keydown", function (event) {
+      if (event.key === "Escape") show(false);
+    });
+    list.addEventListener("click", function (event) {
+      const action = event.target.dataset && event.target.dataset.action;
+      const row = event.target.closest("tr");
+      if (!action || !row) return;
+      const name = row.dataset.name;
+      if (action === "delete") {
+        if (!window.confirm("Delete " + name + " from this browser's storage? It cannot be undone.")) return;
+        pictures.remove(name).then(function () {
+          status.textContent = name + " deleted.";
+        }, function (error) { storageFailed(name + " could not be deleted", error); });
+        return;
+      }
+      pictures.get(name).then(function (bytes) {
+        if (!bytes) status.textContent = name + " is no longer stored.";
+        else if (action === "png") picturePng(bytes, name);
+        else download(new Blob([bytes]), name);
+      }, function (error) { storageFailed(name + " could not be read", error); });
+    });
+  }
+  setUpFileList();
+
+  // ---- The engine, loaded only where it can run: elsewhere the page says
+  // plainly what the browser lacks, and nothing of the engine runs. ----
+  function startEngine() {
+    const hasWebAssembly = typeof WebAssembly === "object" && WebAssembly !== null;
+    if (!hasWebAssembly || !context) {
+      status.textContent = "KORVIK needs a browser with WebAssembly and the canvas; this one has " +
+          (!hasWebAssembly ? "no WebAssembly." : "no canvas.");
+      return;
+    }
+    const script = document.createElement("script");
+    script.src = "korvik-engine.js";
+    script.onerror = function () { status.textContent = "KORVIK's engine could not be loaded."; };
+    document.body.appendChild(script);
   }
   layout();
+  startEngine();
 })();
