@@ -1,7 +1,7 @@
 // The page's conventions: the help panel, the description, the program's
 // icon, the canvas named for assistive technology, the page's own message
 // where WebAssembly is missing, and a download list that downloads only
-// when asked:
+// when asked, and a toolbar that wraps on a phone:
 //   node conventions_test.mjs URL
 import { chromium } from "playwright-core";
 import { check, failures, finish, openPage, press } from "./driver.mjs";
@@ -83,6 +83,28 @@ try {
   check(!requested.some((address) => address.includes("korvik-engine")),
         "without WebAssembly the page still loaded the engine");
   await bare.close();
+
+  // Narrow screens: the toolbar wraps, every button stays within the width
+  // and nothing scrolls sideways, on a small phone and a larger one held
+  // upright, touch and all.
+  for (const [width, height] of [[360, 740], [390, 844]]) {
+    const phone = await browser.newContext({ viewport: { width, height }, hasTouch: true,
+                                              isMobile: true, deviceScaleFactor: 2 });
+    const narrow = await openPage(phone, url);
+    const sideways = await narrow.evaluate(() =>
+      document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    check(sideways <= 0, `at ${width} px the page scrolls sideways by ${sideways} px`);
+    for (const id of ["open-button", "pictures", "download", "png", "mute", "fullscreen",
+                      "help-button", "files-button"]) {
+      const box = await narrow.locator("#" + id).boundingBox();
+      check(box && box.x >= 0 && box.x + box.width <= width,
+            `at ${width} px #${id} is cut off: ${JSON.stringify(box)}`);
+    }
+    const screen = await narrow.locator("#screen").boundingBox();
+    check(screen && screen.width >= width - 20 && screen.x >= 0 && screen.x + screen.width <= width,
+          `at ${width} px the screen does not take the width: ${JSON.stringify(screen)}`);
+    await phone.close();
+  }
 } finally {
   await browser.close();
 }
