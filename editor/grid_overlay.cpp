@@ -18,19 +18,20 @@ constexpr int kHorizontalLineLeft = 96;
 // Every pixel of the grid's lines, row by row. The lines are laid on top of
 // each other by exclusive-or, as the overlay has always been stamped, so the
 // sixteen crossings are no part of it and stay as the drawing has them.
-std::vector<Point> gridLinePixels(const StampLibrary& library) {
+// Worked out once and kept with the line images.
+const std::vector<Point>& gridLinePixels(StampLibrary& library) {
+  if (!library.gridPixels.empty()) return library.gridPixels;
   GraphicsScreen lines;
   for (std::size_t line = 0; line < kVerticalLineX.size(); ++line) {
     stampImage(lines, kVerticalLineX[line], 0, library.gridVLineImage);
     stampImage(lines, kHorizontalLineLeft, kHorizontalLineY[line], library.gridHLineImage);
   }
-  std::vector<Point> pixels;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      if (lines.pixel(x, y)) pixels.push_back(Point{x, y});
+      if (lines.pixel(x, y)) library.gridPixels.push_back(Point{x, y});
     }
   }
-  return pixels;
+  return library.gridPixels;
 }
 
 bool onVerticalLine(const Point& p) {
@@ -93,7 +94,7 @@ void hideGrid(Editor& editor, const std::vector<Point>& pixels) {
 }  // namespace
 
 void toggleGridOverlay(Editor& editor) {
-  const std::vector<Point> pixels = gridLinePixels(editor.stamps);
+  const std::vector<Point>& pixels = gridLinePixels(editor.stamps);
   if (editor.state.gridMode) {
     hideGrid(editor, pixels);
   } else {
@@ -107,7 +108,7 @@ void drawBesideGrid(Editor& editor, const std::function<void()>& draw) {
     draw();
     return;
   }
-  const std::vector<Point> pixels = gridLinePixels(editor.stamps);
+  const std::vector<Point>& pixels = gridLinePixels(editor.stamps);
   invertGridPixels(editor, pixels, ownPixelsLit(editor, pixels));
   draw();
   // What the step lit is the drawing's now; the overlay shows again over the rest.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "editor/editor_state.h"
 #include "editor/symbol_kind.h"
 #include "platform/raster/stamp_image.h"
 
@@ -16,6 +18,9 @@ struct StampLibrary {
   StampImage sideImage;
   StampImage gridVLineImage;
   StampImage gridHLineImage;
+  // Every pixel of the grid's lines, row by row: worked out from the two
+  // line images on the overlay's first use (grid_overlay), then kept.
+  std::vector<Point> gridPixels;
 
   const StampImage& symbol(SymbolKind kind) const { return symbolImage[static_cast<int>(kind)]; }
 };
