@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "host/window/xdg_folder.h"
+
 namespace korvik {
 namespace {
 
@@ -50,12 +52,8 @@ fs::path picturesFolder(const FolderEnvironment& environment) {
   if (environment.picturesDir != nullptr && usableFolder(environment.picturesDir)) {
     return environment.picturesDir;
   }
-  std::optional<fs::path> config;
-  if (environment.configHome != nullptr && fs::path(environment.configHome).is_absolute()) {
-    config = fs::path(environment.configHome);
-  } else if (environment.home != nullptr) {
-    config = fs::path(environment.home) / ".config";
-  }
+  const std::optional<fs::path> config =
+      xdgBaseFolder(environment.configHome, environment.home, ".config");
   if (config) {
     const std::optional<fs::path> named =
         fromUserDirs(*config / "user-dirs.dirs", environment.home);

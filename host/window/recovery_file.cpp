@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "host/window/xdg_folder.h"
+
 namespace korvik {
 
 namespace fs = std::filesystem;
@@ -58,12 +60,10 @@ std::optional<fs::path> writeHidden(const fs::path& directory, const PictureBuff
 }  // namespace
 
 std::optional<fs::path> recoveryDirectory() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  // A relative XDG path is to be ignored, as if it were not set.
-  if (state != nullptr && *state == '/') return fs::path(state) / "korvik";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home == '/') return fs::path(home) / ".local" / "state" / "korvik";
-  return std::nullopt;
+  const std::optional<fs::path> state =
+      xdgBaseFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), ".local/state");
+  if (!state) return std::nullopt;
+  return *state / "korvik";
 }
 
 std::optional<fs::path> writeRecoveryPicture(const fs::path& directory, const PictureBuffer& screen,
