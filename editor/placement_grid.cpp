@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "chart/placement_cells.h"
 #include "editor/editor.h"
 #include "editor/grid_overlay.h"
 #include "editor/stamp_library.h"
@@ -11,40 +12,7 @@ namespace korvik {
 
 namespace {
 
-// One column or row of the placement grid: the cursor is inside it when
-// strictly between the two bounds; a symbol goes to the snap position.
-struct GridBand {
-  int above;
-  int below;
-  int snap;
-};
-
-// The last column snaps to 543, not 544, so that a 97-pixel symbol ends on
-// the screen's last column, x 639.
-constexpr std::array<GridBand, 5> kColumns = {{
-    {88, 200, 96},
-    {200, 312, 208},
-    {312, 424, 320},
-    {424, 536, 432},
-    {536, 639, 543},
-}};
-
-constexpr std::array<GridBand, 5> kRows = {{
-    {1, 40, 4},
-    {40, 80, 44},
-    {80, 120, 84},
-    {120, 160, 124},
-    {160, 199, 164},
-}};
-
 constexpr int kLastColumnSnapX = 536;
-
-std::optional<int> bandSnap(const std::array<GridBand, 5>& bands, int value) {
-  for (const GridBand& band : bands) {
-    if (band.above < value && value < band.below) return band.snap;
-  }
-  return std::nullopt;
-}
 
 // Wipes the cell whose symbol sits at the snap position.
 void eraseCell(Editor& editor, Point snap) {
@@ -71,13 +39,12 @@ void eraseCell(Editor& editor, Point snap) {
 void placeInGrid(Editor& editor, Point at) {
   // Rows and columns are independent bands, so the first matching row and the
   // first matching column name the same cell as a row-by-row search would.
-  const std::optional<int> snapY = bandSnap(kRows, at.y);
-  const std::optional<int> snapX = bandSnap(kColumns, at.x);
-  if (!snapX || !snapY) {
+  const std::optional<CellPosition> cell = cellAt(at.x, at.y);
+  if (!cell) {
     playRefusalTones(editor);
     return;
   }
-  stampSelectedSymbol(editor, Point{*snapX, *snapY});
+  stampSelectedSymbol(editor, Point{cellSnapX(*cell), cellSnapY(*cell)});
 }
 
 void stampSelectedSymbol(Editor& editor, Point snap) {

@@ -10,7 +10,7 @@ cd "$1" || exit 1
 
 # Folders from the bottom up; a folder may include any folder listed before
 # it and itself.
-levels=(picture platform/raster platform/files platform/machine editor host/common host/output
+levels=(picture platform/raster platform/files platform/machine chart editor host/common host/output
   host/headless host/window host/web app)
 # Hosts side by side: none includes another.
 siblings=(host/headless host/window host/web)
