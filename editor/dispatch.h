@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/symbol_kind.h"
+#include "chart/symbol_kind.h"
 
 namespace korvik {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/symbol_kind.h"
+#include "chart/symbol_kind.h"
 
 namespace korvik {
 

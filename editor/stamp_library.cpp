@@ -1,19 +1,15 @@
 #include "editor/stamp_library.h"
 
 #include <cstddef>
+#include <span>
+#include <variant>
 
+#include "chart/symbol_shapes.h"
 #include "editor/editor.h"
 
 namespace korvik {
 
 namespace {
-
-// Every symbol is drawn inside this frame and captured from exactly it, so all
-// nine images are 97 x 33 and image pixel (0,0) is screen pixel (16,4).
-constexpr int kFrameLeft = 16;
-constexpr int kFrameTop = 4;
-constexpr int kFrameRight = 112;
-constexpr int kFrameBottom = 36;
 
 // The fixed stores the images are captured into. The vertical grid line's
 // store is exactly as large as its image.
@@ -26,42 +22,50 @@ constexpr std::size_t kGridLineStore = 204;
 constexpr int kSideLeft = 298;
 constexpr int kSideRight = 360;
 
-void captureSymbol(Editor& editor, SymbolKind kind) {
-  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] = editor.door.captureImage(
-      CallSite::SymbolCapture, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, kSymbolStore);
-  editor.door.clearScreen(CallSite::SymbolCaptureClear);
-}
-
-// Draws a closed outline point to point, each line naming both of its ends.
-template <std::size_t N>
-void drawOutline(Editor& editor, const Point (&corners)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const Point& from = corners[i];
-    const Point& to = corners[(i + 1) % N];
-    editor.door.drawLine(CallSite::SymbolOutline, from.x, from.y, to.x, to.y);
+// The call site of each stroke, in the order the strokes are drawn, so a
+// failing stroke is reported by its own number.
+CallSite strokeSite(SymbolKind kind, std::size_t stroke) {
+  static constexpr CallSite kDisk[] = {CallSite::DiskEnd, CallSite::DiskNearHalf, CallSite::DiskTop,
+                                       CallSite::DiskBottom};
+  static constexpr CallSite kTape[] = {CallSite::TapeDisc, CallSite::TapeTailLower,
+                                       CallSite::TapeTailUpper};
+  static constexpr CallSite kIpop[] = {CallSite::IpopTop, CallSite::IpopBottom, CallSite::IpopLeft,
+                                       CallSite::IpopRight};
+  switch (kind) {
+    case SymbolKind::DISK:
+      return kDisk[stroke];
+    case SymbolKind::TAPE:
+      return kTape[stroke];
+    case SymbolKind::IPOP:
+      return kIpop[stroke];
+    case SymbolKind::PROC:
+      return CallSite::ProcBox;
+    case SymbolKind::AUX:
+      return CallSite::AuxBox;
+    default:
+      return CallSite::SymbolOutline;
   }
 }
 
-void buildDisk(Editor& editor) {
-  // A lying cylinder: the full end on the right, the near half on the left.
-  editor.door.drawEllipse(
-      CallSite::DiskEnd, 104, 20, 16,
-      EllipseOptions{.colour = Colour::Foreground, .arc = std::nullopt, .aspect = 2.0});
-  editor.door.drawEllipse(
-      CallSite::DiskNearHalf, 25, 20, 16,
-      EllipseOptions{
-          .colour = Colour::Foreground, .arc = Arc{0.5 * kPi, 1.5 * kPi}, .aspect = 2.0});
-  editor.door.drawLine(CallSite::DiskTop, 26, 4, 100, 4);
-  editor.door.drawLine(CallSite::DiskBottom, 26, 36, 100, 36);
-  captureSymbol(editor, SymbolKind::DISK);
-}
-
-void buildTape(Editor& editor) {
-  // The default aspect: the previous ellipse's aspect does not carry over.
-  editor.door.drawEllipse(CallSite::TapeDisc, 64, 20, 39);
-  editor.door.drawLine(CallSite::TapeTailLower, 64, 36, 112, 36);
-  editor.door.drawLine(CallSite::TapeTailUpper, 84, 35, 112, 35);
-  captureSymbol(editor, SymbolKind::TAPE);
+// Draws the symbol's strokes on the cleared screen, captures the frame and
+// clears the screen again.
+void buildSymbol(Editor& editor, SymbolKind kind) {
+  const std::span<const SymbolStroke> strokes = symbolStrokes(kind);
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    const CallSite site = strokeSite(kind, i);
+    if (const auto* line = std::get_if<LineStroke>(&strokes[i])) {
+      editor.door.drawLine(site, line->x1, line->y1, line->x2, line->y2);
+    } else if (const auto* box = std::get_if<BoxStroke>(&strokes[i])) {
+      editor.door.drawBox(site, box->x1, box->y1, box->x2, box->y2);
+    } else {
+      const auto& ellipse = std::get<EllipseStroke>(strokes[i]);
+      editor.door.drawEllipse(site, ellipse.cx, ellipse.cy, ellipse.radius, ellipse.options);
+    }
+  }
+  editor.stamps.symbolImage[static_cast<std::size_t>(kind)] =
+      editor.door.captureImage(CallSite::SymbolCapture, kSymbolFrameLeft, kSymbolFrameTop,
+                               kSymbolFrameRight, kSymbolFrameBottom, kSymbolStore);
+  editor.door.clearScreen(CallSite::SymbolCaptureClear);
 }
 
 void buildCursor(Editor& editor) {
@@ -100,36 +104,16 @@ void buildGridLines(Editor& editor) {
 
 void buildStampLibrary(Editor& editor) {
   editor.door.clearScreen(CallSite::LibraryClear);
-  buildDisk(editor);
-
-  editor.door.drawBox(CallSite::ProcBox, 16, 4, 112, 36);
-  captureSymbol(editor, SymbolKind::PROC);
-
-  buildTape(editor);
+  // The order the images were always drawn in: the arrow comes between the
+  // tape and the decision.
+  for (SymbolKind kind : {SymbolKind::DISK, SymbolKind::PROC, SymbolKind::TAPE}) {
+    buildSymbol(editor, kind);
+  }
   buildCursor(editor);
-
-  drawOutline(editor, {{16, 20}, {64, 4}, {112, 20}, {64, 36}});
-  captureSymbol(editor, SymbolKind::DESC);
-
-  // Narrower than the frame: the capture keeps the blank columns on both sides.
-  editor.door.drawBox(CallSite::AuxBox, 26, 4, 100, 36);
-  captureSymbol(editor, SymbolKind::AUX);
-
-  editor.door.drawLine(CallSite::IpopTop, 30, 4, 112, 4);
-  editor.door.drawLine(CallSite::IpopBottom, 16, 36, 98, 36);
-  editor.door.drawLine(CallSite::IpopLeft, 30, 4, 16, 36);
-  editor.door.drawLine(CallSite::IpopRight, 112, 4, 98, 36);
-  captureSymbol(editor, SymbolKind::IPOP);
-
-  drawOutline(editor, {{16, 20}, {40, 4}, {88, 4}, {112, 20}, {88, 36}, {40, 36}});
-  captureSymbol(editor, SymbolKind::PREP);
-
-  drawOutline(editor, {{16, 12}, {112, 4}, {112, 36}, {16, 36}});
-  captureSymbol(editor, SymbolKind::TERM);
-
-  drawOutline(editor, {{16, 36}, {16, 4}, {112, 4}, {112, 28}, {80, 28}, {48, 36}});
-  captureSymbol(editor, SymbolKind::DOC);
-
+  for (SymbolKind kind : {SymbolKind::DESC, SymbolKind::AUX, SymbolKind::IPOP, SymbolKind::PREP,
+                          SymbolKind::TERM, SymbolKind::DOC}) {
+    buildSymbol(editor, kind);
+  }
   buildSideStrip(editor);
   buildGridLines(editor);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/symbol_kind.h"
+#include "chart/symbol_kind.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {
