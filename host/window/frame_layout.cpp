@@ -62,26 +62,42 @@ std::optional<PicturePoint> picturePointAt(const PixelRect& frame, double output
                       static_cast<int>(down * kFrameHeight)};
 }
 
+int statusBandHeight(int outputWidth) {
+  return 12 * std::max(1, outputWidth / 1280);
+}
+
+PixelRect pictureRectFor(ScaleMode mode, int outputWidth, int outputHeight) {
+  return frameRectFor(mode, outputWidth, outputHeight - statusBandHeight(outputWidth));
+}
+
+PixelRect statusBandFor(int outputWidth, int outputHeight) {
+  const int band = std::min(statusBandHeight(outputWidth), std::max(outputHeight, 0));
+  return PixelRect{0, outputHeight - band, outputWidth, band};
+}
+
 PixelSize initialWindowSize(ScaleMode mode, int usableWidth, int usableHeight) {
   const int height = std::max(usableHeight - kTitleBarRoom, 0);
   if (mode == ScaleMode::EvenRows) {
-    const PixelRect frame = frameRectFor(mode, usableWidth, height);
+    // The band for the widest window is the tallest the frame can be given.
+    const PixelRect frame = frameRectFor(mode, usableWidth, height - statusBandHeight(usableWidth));
     if (frame.width % kFrameWidth == 0 && frame.height % kFrameHeight == 0) {
-      return PixelSize{frame.width, frame.height};
+      return PixelSize{frame.width, frame.height + statusBandHeight(frame.width)};
     }
     return minimumWindowSize(mode);
   }
+  const auto windowHeight = [](int width) { return heightFor(width) + statusBandHeight(width); };
   int columns = 1;
   while ((columns + 1) * kFrameWidth <= usableWidth &&
-         heightFor((columns + 1) * kFrameWidth) <= height) {
+         windowHeight((columns + 1) * kFrameWidth) <= height) {
     ++columns;
   }
-  return PixelSize{columns * kFrameWidth, heightFor(columns * kFrameWidth)};
+  return PixelSize{columns * kFrameWidth, windowHeight(columns * kFrameWidth)};
 }
 
 PixelSize minimumWindowSize(ScaleMode mode) {
-  if (mode == ScaleMode::EvenRows) return PixelSize{kFrameWidth, kFrameHeight};
-  return PixelSize{kFrameWidth, heightFor(kFrameWidth)};
+  const int band = statusBandHeight(kFrameWidth);
+  if (mode == ScaleMode::EvenRows) return PixelSize{kFrameWidth, kFrameHeight + band};
+  return PixelSize{kFrameWidth, heightFor(kFrameWidth) + band};
 }
 
 PixelSize screenshotSize(ScaleMode mode) {

@@ -33,14 +33,26 @@ struct PicturePoint {
 };
 std::optional<PicturePoint> picturePointAt(const PixelRect& frame, double outputX, double outputY);
 
+// The band under the picture that holds the status line: one row of the
+// program's 8 x 8 font with two font pixels of room above and below, each
+// font pixel a square of window pixels, one for every 1280 window columns.
+int statusBandHeight(int outputWidth);
+
+// Where the picture goes in a window of this many pixels: the frame laid out
+// in what the status band leaves above it.
+PixelRect pictureRectFor(ScaleMode mode, int outputWidth, int outputHeight);
+// The status band of a window of this many pixels: its whole width, at the
+// bottom.
+PixelRect statusBandFor(int outputWidth, int outputHeight);
+
 // The window size to open with on a screen whose usable area is this large:
 // the largest frame of a whole number of window columns per screen column
-// that fits, with room left above it for the window's title bar; at least
-// one column per screen column.
+// that fits with the status band under it, with room left above it for the
+// window's title bar; at least one column per screen column.
 PixelSize initialWindowSize(ScaleMode mode, int usableWidth, int usableHeight);
 
 // The smallest window that still has one window pixel for every picture
-// pixel of its frame.
+// pixel of its frame, and its status band.
 PixelSize minimumWindowSize(ScaleMode mode);
 
 // The size of an F12 screenshot: twice across and 4:3 (rows made as the

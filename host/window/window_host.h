@@ -15,6 +15,7 @@
 #include "host/window/visual_bell.h"
 #include "host/window/window_presenter.h"
 #include "host/window/window_runner.h"
+#include "platform/machine/editor_status.h"
 #include "platform/machine/host.h"
 
 namespace korvik {
@@ -42,6 +43,10 @@ class WindowHost final : public Host {
   void pictureStatus(std::string_view name, bool unsaved) override;
   void drawingToKeep(const GraphicsScreen& drawing) override { keptDrawing_ = drawing; }
   void expectInput(const InputWait& wait) override { input_.expect(wait); }
+  // Shown in the status band under the picture at the next present.
+  void editorStatus(const EditorStatus& status) override {
+    presenter_.setStatusLine(statusLineText(status));
+  }
   [[noreturn]] void endProgram(const Display& /*display*/, ExitStatus status) override {
     end(status);
   }

@@ -29,9 +29,21 @@ void WindowPresenter::show(std::span<const std::uint32_t> frame, bool bellLit,
   const bool overlay = bellShown_ || !noticeShown_.empty();
   if (wholeNeeded_ || !scaler_ || (overlay && rowsToShow_.any())) {
     showWhole(surface, frame, bellLit, notice);
-  } else if (rowsToShow_.any()) {
-    showChangedRows(surface, frame);
+    return;
   }
+  if (rowsToShow_.any()) showChangedRows(surface, frame);
+  if (statusToShow_) {
+    drawStatusBand(surface);
+    const PixelRect band = statusBandFor(surface->w, surface->h);
+    const SDL_Rect rect{band.x, band.y, band.width, band.height};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
+}
+
+void WindowPresenter::setStatusLine(std::string_view line) {
+  if (line == statusLine_) return;
+  statusLine_ = std::string(line);
+  statusToShow_ = true;
 }
 
 std::optional<PicturePoint> WindowPresenter::pictureAt(int windowX, int windowY) const {
@@ -45,7 +57,7 @@ std::optional<PicturePoint> WindowPresenter::pictureAt(int windowX, int windowY)
     return std::nullopt;
   }
   // On a HiDPI display the window has more pixels than points.
-  const PixelRect frame = frameRectFor(scale_, outputWidth, outputHeight);
+  const PixelRect frame = pictureRectFor(scale_, outputWidth, outputHeight);
   return picturePointAt(frame, (windowX + 0.5) * outputWidth / windowWidth,
                         (windowY + 0.5) * outputHeight / windowHeight);
 }
@@ -67,7 +79,7 @@ void WindowPresenter::showWhole(SDL_Surface* surface, std::span<const std::uint3
                                 bool bellLit, std::string_view notice) {
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
-  frameRect_ = frameRectFor(scale_, surface->w, surface->h);
+  frameRect_ = pictureRectFor(scale_, surface->w, surface->h);
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (frameRect_.width > 0 && frameRect_.height > 0) {
     if (!scaler_ || scaler_->width() != frameRect_.width ||
@@ -78,6 +90,7 @@ void WindowPresenter::showWhole(SDL_Surface* surface, std::span<const std::uint3
     scaleRows(surface, frame, 0, kFrameHeight - 1);
   }
   rowsToShow_.reset();
+  drawStatusBand(surface);
   if (!notice.empty()) drawNotice(surface, notice);
   noticeShown_ = std::string(notice);
   if (bellLit) drawBellBorder(surface);
@@ -172,14 +185,37 @@ void WindowPresenter::drawNotice(SDL_Surface* surface, std::string_view notice) 
   SDL_FillRect(surface, &box, white);
   const SDL_Rect inside{left + unit, top + unit, width - 2 * unit, height - 2 * unit};
   SDL_FillRect(surface, &inside, black);
-  for (int i = 0; i < length; ++i) {
-    const Glyph& shape = glyphFor(static_cast<std::uint8_t>(notice[static_cast<std::size_t>(i)]));
+  drawText(surface, left + margin, top + margin, unit, notice.substr(0, length), white);
+}
+
+void WindowPresenter::drawStatusBand(SDL_Surface* surface) {
+  // Light grey on a dark grey band: set apart from the picture and from the
+  // black bars beside it.
+  statusToShow_ = false;
+  const PixelRect band = statusBandFor(surface->w, surface->h);
+  if (band.height <= 0) return;
+  const SDL_Rect rect{band.x, band.y, band.width, band.height};
+  SDL_FillRect(surface, &rect, SDL_MapRGB(surface->format, 0x30, 0x30, 0x30));
+  const int unit = std::max(1, band.height / 12);
+  const int margin = 2 * unit;
+  const int fit = std::max(0, (band.width - 2 * margin) / (8 * unit));
+  const std::string_view line =
+      std::string_view(statusLine_)
+          .substr(0, std::min(statusLine_.size(), static_cast<std::size_t>(fit)));
+  drawText(surface, band.x + margin, band.y + margin, unit, line,
+           SDL_MapRGB(surface->format, 0xd0, 0xd0, 0xd0));
+}
+
+void WindowPresenter::drawText(SDL_Surface* surface, int left, int top, int unit,
+                               std::string_view text, Uint32 colour) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Glyph& shape = glyphFor(static_cast<std::uint8_t>(text[i]));
+    const int x = left + static_cast<int>(i) * 8 * unit;
     for (int row = 0; row < 8; ++row) {
       for (int bit = 0; bit < 8; ++bit) {
         if ((shape[static_cast<std::size_t>(row)] & (0x80 >> bit)) == 0) continue;
-        const SDL_Rect dot{left + margin + i * glyph + bit * unit, top + margin + row * unit, unit,
-                           unit};
-        SDL_FillRect(surface, &dot, white);
+        const SDL_Rect dot{x + bit * unit, top + row * unit, unit, unit};
+        SDL_FillRect(surface, &dot, colour);
       }
     }
   }

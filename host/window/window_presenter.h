@@ -17,7 +17,8 @@
 namespace korvik {
 
 // Puts the 640 x 200 frame into a window, as a render backend does: the
-// frame scaled sharp into its rectangle between black bars, in whatever
+// frame scaled sharp into its rectangle between black bars, the status line
+// in a band under it, in whatever
 // pixel format the window's surface has, and the bell's border over it all.
 // Between whole redraws only the frame rows that changed are scaled and
 // handed to the window. The presenter owns the window's layout, so it also
@@ -38,6 +39,10 @@ class WindowPresenter {
   // picture in the window only: the frame itself is not touched.
   void show(std::span<const std::uint32_t> frame, bool bellLit, std::string_view notice = {});
 
+  // The line the status band under the picture shows (ASCII); drawn at the
+  // next show when it changed.
+  void setStatusLine(std::string_view line);
+
   // The picture pixel under a point of the window (in window coordinates),
   // or nothing in the bars.
   std::optional<PicturePoint> pictureAt(int windowX, int windowY) const;
@@ -55,6 +60,10 @@ class WindowPresenter {
   void copyScaledRows(SDL_Surface* surface, int first, int last);
   void drawBellBorder(SDL_Surface* surface);
   void drawNotice(SDL_Surface* surface, std::string_view notice);
+  void drawStatusBand(SDL_Surface* surface);
+  // Text in the program's font, each font pixel a square `unit` wide.
+  void drawText(SDL_Surface* surface, int left, int top, int unit, std::string_view text,
+                Uint32 colour);
 
   SDL_Window* window_;
   ScaleMode scale_;
@@ -62,6 +71,8 @@ class WindowPresenter {
   bool wholeNeeded_ = true;
   bool bellShown_ = false;
   std::string noticeShown_;
+  std::string statusLine_;
+  bool statusToShow_ = false;
   // The frame's rows changed since the window last showed them.
   FrameRows rowsToShow_;
   std::optional<SharpScaler> scaler_;

@@ -50,8 +50,9 @@ TEST(FrameRectFor, KeepsTheFourToThreeShapeCentred) {
 }
 
 TEST(InitialWindowSize, TakesWholeColumnsAndLeavesRoomForTheTitleBar) {
-  // 4:3: the largest 640 m x 480 m that fits the width and the height less 48
-  // pixels. Even: the even frame of that area.
+  // 4:3: the largest 640 m x 480 m that fits the width and, with the status
+  // band under it (12 pixels, 24 from 2560 columns), the height less 48
+  // pixels. Even: the even frame of that area, and the band.
   const struct {
     ScaleMode mode;
     int usableWidth;
@@ -59,17 +60,19 @@ TEST(InitialWindowSize, TakesWholeColumnsAndLeavesRoomForTheTitleBar) {
     int width;
     int height;
   } cases[] = {
-      {ScaleMode::Aspect43, 1280, 1024, 1280, 960},
-      {ScaleMode::Aspect43, 1920, 1050, 1280, 960},
-      {ScaleMode::Aspect43, 2560, 1400, 1280, 960},
-      {ScaleMode::Aspect43, 3840, 2160, 2560, 1920},
-      {ScaleMode::Aspect43, 800, 600, 640, 480},
+      {ScaleMode::Aspect43, 1280, 1024, 1280, 960 + 12},
+      {ScaleMode::Aspect43, 1920, 1050, 1280, 960 + 12},
+      {ScaleMode::Aspect43, 2560, 1400, 1280, 960 + 12},
+      {ScaleMode::Aspect43, 3840, 2160, 2560, 1920 + 24},
+      {ScaleMode::Aspect43, 800, 600, 640, 480 + 12},
       // A screen smaller than one column a column still gets one.
-      {ScaleMode::Aspect43, 320, 200, 640, 480},
-      {ScaleMode::EvenRows, 1280, 1024, 1280, 800},
-      {ScaleMode::EvenRows, 1920, 1050, 1280, 1000},
-      {ScaleMode::EvenRows, 800, 600, 640, 400},
-      {ScaleMode::EvenRows, 320, 200, 640, 200},
+      {ScaleMode::Aspect43, 320, 200, 640, 480 + 12},
+      {ScaleMode::EvenRows, 1280, 1024, 1280, 800 + 12},
+      // Five rows a row (1000) and the band no longer fit in 1002.
+      {ScaleMode::EvenRows, 1920, 1050, 1280, 800 + 12},
+      {ScaleMode::EvenRows, 1920, 1080, 1280, 1000 + 12},
+      {ScaleMode::EvenRows, 800, 600, 640, 400 + 12},
+      {ScaleMode::EvenRows, 320, 200, 640, 200 + 12},
   };
   for (const auto& c : cases) {
     const PixelSize size = initialWindowSize(c.mode, c.usableWidth, c.usableHeight);
@@ -77,14 +80,33 @@ TEST(InitialWindowSize, TakesWholeColumnsAndLeavesRoomForTheTitleBar) {
                                       << c.usableWidth << "x" << c.usableHeight);
     EXPECT_EQ(size.width, c.width);
     EXPECT_EQ(size.height, c.height);
+    // The picture then fills the window above the band exactly.
+    const PixelRect picture = pictureRectFor(c.mode, size.width, size.height);
+    EXPECT_EQ(picture.x, 0);
+    EXPECT_EQ(picture.y, 0);
+    EXPECT_EQ(picture.width, size.width);
+    EXPECT_EQ(picture.height + statusBandHeight(size.width), size.height);
   }
 }
 
 TEST(MinimumWindowSize, KeepsAWindowPixelForEveryPicturePixel) {
   EXPECT_EQ(minimumWindowSize(ScaleMode::Aspect43).width, 640);
-  EXPECT_EQ(minimumWindowSize(ScaleMode::Aspect43).height, 480);
+  EXPECT_EQ(minimumWindowSize(ScaleMode::Aspect43).height, 480 + 12);
   EXPECT_EQ(minimumWindowSize(ScaleMode::EvenRows).width, 640);
-  EXPECT_EQ(minimumWindowSize(ScaleMode::EvenRows).height, 200);
+  EXPECT_EQ(minimumWindowSize(ScaleMode::EvenRows).height, 200 + 12);
+}
+
+TEST(StatusBand, SitsUnderThePictureAcrossTheWholeWindow) {
+  const PixelRect band = statusBandFor(1280, 972);
+  EXPECT_EQ(band.x, 0);
+  EXPECT_EQ(band.y, 960);
+  EXPECT_EQ(band.width, 1280);
+  EXPECT_EQ(band.height, 12);
+  EXPECT_EQ(statusBandHeight(1279), 12);
+  EXPECT_EQ(statusBandHeight(2560), 24);
+  // A window shorter than the band is all band, and shows no picture.
+  EXPECT_EQ(statusBandFor(640, 5).height, 5);
+  EXPECT_EQ(pictureRectFor(ScaleMode::Aspect43, 640, 5).width, 0);
 }
 
 TEST(ScreenshotSize, IsTwiceAcrossAt43OrWholeBlocks) {

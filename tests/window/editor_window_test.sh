@@ -17,14 +17,16 @@ start_xvfb
 start_window_program "$work/korvik.log" "$korvik" --mute
 korvik_pid=$program_pid
 eval "$(xdotool getwindowgeometry --shell "$win")"
-# 1280 x 1024 screen: a 1280 x 960 window, the frame filling it.
-[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+# 1280 x 1024 screen: a 1280 x 972 window, the frame filling it above the
+# 12-pixel status band.
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 972 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+FRAME_H=$((HEIGHT - 12))
 sleep 0.5
 
 # --- Title screen: the banner rows and the box in the adapter's colours ---------
 # The colours inside the window on a screenshot, each as "#RRGGBB ".
 window_colours() {
-  convert "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -unique-colors txt:- |
+  convert "$1" -crop "${WIDTH}x${FRAME_H}+${X}+${Y}" +repage -unique-colors txt:- |
     grep -o '#[0-9A-F]\{6\}' | sort -u | tr '\n' ' '
 }
 
@@ -41,7 +43,7 @@ done
 xdotool key space
 
 # The window pixel at the middle of screen pixel (x, y) of the 640 x 200 screen.
-at() { echo "$((X + (2 * $1 + 1) * WIDTH / 1280)) $((Y + (2 * $2 + 1) * HEIGHT / 400))"; }
+at() { echo "$((X + (2 * $1 + 1) * WIDTH / 1280)) $((Y + (2 * $2 + 1) * FRAME_H / 400))"; }
 expect() {  # picture x y colour what
   local wx wy
   read -r wx wy < <(at "$2" "$3")

@@ -82,7 +82,10 @@ check_size() {  # label expected_frame(WxH+X+Y relative to the window)
   sleep 0.5
   import -window root "$shot"
   grey_planes "$shot"
-  convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/$label-window.png"
+  # The picture's part of the window: above the status band, 12 pixels for
+  # every 1280 columns.
+  local band_h=$((12 * (WIDTH / 1280 > 1 ? WIDTH / 1280 : 1)))
+  convert "$shot" -crop "${WIDTH}x$((HEIGHT - band_h))+${X}+${Y}" +repage "$work/$label-window.png"
   frame="$(convert "$work/$label-window.png" -format '%@' info:)"
   [ "$frame" = "$2" ] || fail "$label: the frame is $frame in the ${WIDTH}x$HEIGHT window, expected $2"
   IFS='x+' read -r fw fh fx fy <<<"$frame"
@@ -127,33 +130,35 @@ resize() {  # width height
 
 start_lines
 # The largest window of whole columns that fits 1920 x 1280 (less room for a
-# title bar): two window columns a screen column, 4:3.
+# title bar): two window columns a screen column, 4:3, and the status band
+# under it. Each size below is the frame's and the band's.
 check_size default 1280x960+0+0
-resize 600 450
+resize 600 462
 check_size small 600x450+0+0
-resize 1000 750
+resize 1000 762
 check_size middle 1000x750+0+0
-resize 1600 1200
+resize 1600 1212
 check_size large 1600x1200+0+0
 xdotool key Escape
 wait "$echo_pid" || fail "the echo program failed: $(cat "$work/echo.log")"
 
 # Even mode: every screen pixel a block of whole window pixels.
 start_lines --scale even
-resize 1600 1200
+resize 1600 1212
 # Six rows a screen row would take three columns (6 * 5 / 12, rounded), 1920
 # pixels: too wide. Five rows take two columns: 1280 x 1000, centred.
 check_size even-large 1280x1000+160+100
 xdotool key Escape
 wait "$echo_pid" || fail "the echo program (even) failed"
 
-# Fullscreen under a window manager: a 4:3 frame 1707 pixels wide, between bars.
+# Fullscreen under a window manager: a 4:3 frame 1691 pixels wide, between
+# bars, in the 1268 rows above the band.
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 start_lines --fullscreen yes
 sleep 1
-check_size fullscreen 1707x1280+106+0
+check_size fullscreen 1691x1268+114+0
 xdotool key Escape
 wait "$echo_pid" || fail "the echo program (fullscreen) failed"
 

@@ -49,24 +49,26 @@ expect_quarters() {  # shot fx fy fw fh
 
 # --- The picture at 4:3 -------------------------------------------------------
 start_echo keys.txt
-# On a 1280 x 1024 screen the window opens at 1280 x 960: two window columns
-# a screen column, 4:3, with room left for a title bar.
-[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window opened at ${WIDTH}x$HEIGHT"
+# On a 1280 x 1024 screen the window opens at 1280 x 972: two window columns
+# a screen column, 4:3, the 12-pixel status band under the frame, with room
+# left for a title bar.
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 972 ] || fail "window opened at ${WIDTH}x$HEIGHT"
 settle shot1.png expect_quarters shot1.png "$X" "$Y" 1280 960
 
-# Wider than 4:3: a 667 x 500 frame between black bars.
+# Wider than 4:3: above the band, a 651 x 488 frame between black bars.
 pillarbox() {
-  expect_quarters shot2.png $((X + 166)) "$Y" 667 500
+  expect_quarters shot2.png $((X + 174)) "$Y" 651 488
   expect_pixel shot2.png $((X + 160)) $((Y + 10)) 000000 "left bar"
-  expect_pixel shot2.png $((X + 840)) $((Y + 490)) 000000 "right bar"
+  expect_pixel shot2.png $((X + 840)) $((Y + 480)) 000000 "right bar"
 }
 resize 1000 500
 settle shot2.png pillarbox
 
-# Taller than 4:3: an 800 x 600 frame with bars above and below.
+# Taller than 4:3: an 800 x 600 frame with bars above and below, centred in
+# the 788 rows above the band.
 letterbox() {
-  expect_quarters shot3.png "$X" $((Y + 100)) 800 600
-  expect_pixel shot3.png $((X + 10)) $((Y + 95)) 000000 "top bar"
+  expect_quarters shot3.png "$X" $((Y + 94)) 800 600
+  expect_pixel shot3.png $((X + 10)) $((Y + 90)) 000000 "top bar"
   expect_pixel shot3.png $((X + 790)) $((Y + 705)) 000000 "bottom bar"
 }
 resize 800 800
@@ -158,10 +160,11 @@ expect_pixel korvik000.png 640 950 FFFFFF "screenshot column 640 is screen colum
 
 # --- Even rows ------------------------------------------------------------------
 start_echo keys2.txt --scale even
-# Two window rows a screen row and one column a column: 640 x 400, centred.
+# Two window rows a screen row and one column a column: 640 x 400, centred
+# in the 488 rows above the band.
 even_rows() {
-  expect_quarters shot4.png $((X + 180)) $((Y + 50)) 640 400
-  expect_pixel shot4.png $((X + 240)) $((Y + 45)) 000000 "bar above the even-row frame"
+  expect_quarters shot4.png $((X + 180)) $((Y + 44)) 640 400
+  expect_pixel shot4.png $((X + 240)) $((Y + 40)) 000000 "bar above the even-row frame"
   expect_pixel shot4.png $((X + 175)) $((Y + 60)) 000000 "bar left of the even-row frame"
 }
 resize 1000 500

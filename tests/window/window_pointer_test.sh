@@ -19,7 +19,9 @@ start_window_program "$work/korvik.log" "$korvik" --mute
 sleep 0.3
 
 eval "$(xdotool getwindowgeometry --shell "$win")"
-# The 4:3 frame the picture fills, centred in the window.
+# The 4:3 frame the picture fills, centred in the window above the status
+# band (12 pixels for every 1280 columns).
+HEIGHT=$((HEIGHT - 12 * (WIDTH / 1280 > 1 ? WIDTH / 1280 : 1)))
 if [ $((WIDTH * 3)) -ge $((HEIGHT * 4)) ]; then
   frame_h=$HEIGHT
   frame_w=$(((HEIGHT * 8 + 3) / 6))
