@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/pic/file_bytes.h"
+#include "app/pic/mermaid_input.h"
 #include "app/pic/picture_input.h"
 #include "app/pic/png_input.h"
 #include "app/pic/png_output.h"
 #include "app/pic/svg_output.h"
+#include "chart/mermaid_reading.h"
 #include "host/output/output_file.h"
 
 namespace korvik::pic {
@@ -87,6 +89,18 @@ ExitStatus fromPng(const PicCommandLine& line) {
   return writeOrComplain(line.files[1], encodePictureFile(picture.screen.buffer));
 }
 
+ExitStatus fromMermaid(const PicCommandLine& line) {
+  const std::string& in = line.files[0];
+  const FileBytes file = readFileStart(in, kLargestMermaidBytes + 1);
+  if (!file.ok()) return complain(in, "cannot be read: " + file.problem, ExitStatus::FileProblem);
+  const MermaidPicture picture = pictureOfMermaid(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+  for (const std::string& warning : picture.warnings)
+    std::cerr << "korvik-pic: " << in << ": " << warning << '\n';
+  if (!picture.ok()) return complain(in, picture.refusal, ExitStatus::Refused);
+  return writeOrComplain(line.files[1], encodePictureFile(picture.screen.buffer));
+}
+
 }  // namespace
 
 ExitStatus runCommand(const PicCommandLine& line) {
@@ -99,6 +113,8 @@ ExitStatus runCommand(const PicCommandLine& line) {
       return toSvg(line);
     case Command::FromPng:
       return fromPng(line);
+    case Command::FromMermaid:
+      return fromMermaid(line);
     case Command::Help:
       std::cout << picUsageText();
       return ExitStatus::Done;
