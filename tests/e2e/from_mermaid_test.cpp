@@ -1,0 +1,190 @@
+// korvik-pic from-mermaid run as a person runs it: the picture file it
+// writes holds each node's symbol, exactly as the editor stamps it, at the
+// cell the layout rules give, with its label inside; refusals name what and
+// where, with the exit status of the tool's table.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "chart/placement_cells.h"
+#include "chart/symbol_shapes.h"
+#include "support/korvik_run.h"
+#include "support/mermaid_charts.h"
+#include "support/screen_picture.h"
+
+namespace korvik {
+namespace {
+
+using testing::ExpectedSymbol;
+using testing::MermaidChartCase;
+using testing::ScreenPicture;
+using testing::TemporaryDirectory;
+
+struct PicRun {
+  int status = -1;
+  std::string errors;
+};
+
+PicRun runPic(const TemporaryDirectory& directory, const std::string& arguments) {
+  const auto errors = directory.path() / "errors.txt";
+  const std::string command = "cd '" + directory.path().string() + "' && " KORVIK_PIC_BINARY " " +
+                              arguments + " 2>'" + errors.string() + "'";
+  const int result = std::system(command.c_str());
+  PicRun run;
+  run.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  std::ifstream in(errors);
+  run.errors.assign(std::istreambuf_iterator<char>(in), {});
+  return run;
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every pixel of the symbol's image lit in the picture at its cell: the
+// symbol is there and no label or connector has cut its outline.
+std::string missingOutline(const ScreenPicture& picture, const ExpectedSymbol& symbol) {
+  const StampImage& image = symbolImage(symbol.kind);
+  const int left = cellSnapX({symbol.row, symbol.column});
+  const int top = cellSnapY({symbol.row, symbol.column});
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.pixel(x, y) && !picture.pixel(left + x, top + y)) {
+        return "outline pixel (" + std::to_string(left + x) + "," + std::to_string(top + y) +
+               ") is dark";
+      }
+    }
+  }
+  return {};
+}
+
+TEST(FromMermaid, EachChartGivesItsSymbolsAtTheirCells) {
+  for (const MermaidChartCase& chart : testing::mermaidChartCases()) {
+    TemporaryDirectory directory;
+    writeText(directory.path() / "chart.mmd", chart.text);
+    const PicRun run = runPic(directory, "from-mermaid chart.mmd CHART.PIC");
+    ASSERT_EQ(run.status, 0) << chart.name << ": " << run.errors;
+    EXPECT_EQ(run.errors, "") << chart.name;
+    const auto bytes = testing::readFileBytes(directory.path() / "CHART.PIC");
+    ASSERT_EQ(bytes.size(), 16512u) << chart.name;
+    const ScreenPicture picture(bytes);
+    ASSERT_TRUE(picture.valid()) << chart.name;
+    bool occupied[kPlacementCells][kPlacementCells] = {};
+    for (const ExpectedSymbol& symbol : chart.symbols) {
+      occupied[symbol.row][symbol.column] = true;
+      EXPECT_EQ(missingOutline(picture, symbol), "")
+          << chart.name << ": " << symbol.label << " at row " << symbol.row << " column "
+          << symbol.column;
+    }
+    // The palette's strip stays black, as in a saved picture.
+    EXPECT_EQ(picture.countSet(0, 0, 80, 199), 0) << chart.name;
+    // Edge labels may stand anywhere beside their connectors; without them,
+    // an empty cell holds nothing but connectors passing along its middle
+    // row or column.
+    bool edgeLabels = false;
+    for (const testing::ExpectedEdge& edge : chart.edges) edgeLabels |= !edge.label.empty();
+    for (int row = 0; row < kPlacementCells && !edgeLabels; ++row) {
+      for (int column = 0; column < kPlacementCells; ++column) {
+        if (occupied[row][column]) continue;
+        const int left = cellSnapX({row, column});
+        const int top = cellSnapY({row, column});
+        const int lit = picture.countSet(left, top, left + 96, top + 32) -
+                        picture.countSet(left, top + 16, left + 96, top + 16) -
+                        picture.countSet(left + 48, top, left + 48, top + 32) +
+                        picture.countSet(left + 48, top + 16, left + 48, top + 16);
+        EXPECT_EQ(lit, 0) << chart.name << ": something at the empty cell row " << row << " column "
+                          << column;
+      }
+    }
+  }
+}
+
+TEST(FromMermaid, ALoneSymbolIsTheWholePicture) {
+  TemporaryDirectory directory;
+  writeText(directory.path() / "one.mmd", "graph TD\n  only[[Call]]\n");
+  const PicRun run = runPic(directory, "from-mermaid one.mmd ONE.PIC");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const ScreenPicture picture(testing::readFileBytes(directory.path() / "ONE.PIC"));
+  // One node: rank 1 alone, in the middle column of the top row, at (320, 4).
+  GraphicsScreen expected;
+  stampImage(expected, 320, 4, symbolImage(SymbolKind::AUX));
+  // Its label is not part of this comparison: blank out its text row.
+  GraphicsScreen actual = picture.screen();
+  for (int y = 16; y <= 23; ++y) {
+    for (int x = 330; x <= 406; ++x) {
+      expected.setPixel(x, y, Colour::Background);
+      actual.setPixel(x, y, Colour::Background);
+    }
+  }
+  EXPECT_EQ(testing::describeDifference(expected, actual), "identical");
+}
+
+struct RefusalCase {
+  std::string text;
+  int status;
+  std::string words;
+};
+
+TEST(FromMermaid, RefusalsSayWhatAndGiveTheStatus) {
+  const RefusalCase cases[] = {
+      {"flowchart TD\n  a --> b\n  subgraph s\n", 1,
+       "chart.mmd: line 3: subgraph is not supported"},
+      {"flowchart TD\n  a(Round)\n", 1, "chart.mmd: line 2: node a: the shape (.."},
+      {"flowchart TD\n  a --> b --> c --> d --> e --> f\n", 1, "chart.mmd: more than 5 ranks"},
+      {"flowchart LR\n  a\n  b\n  c\n  d\n  e\n  f\n", 1,
+       "chart.mmd: more than 5 nodes in rank 1: it has 6"},
+      {"pie title Pets\n", 1, "chart.mmd: line 1: not a flowchart"},
+  };
+  for (const RefusalCase& c : cases) {
+    TemporaryDirectory directory;
+    writeText(directory.path() / "chart.mmd", c.text);
+    const PicRun run = runPic(directory, "from-mermaid chart.mmd OUT.PIC");
+    EXPECT_EQ(run.status, c.status) << c.text << run.errors;
+    EXPECT_NE(run.errors.find(c.words), std::string::npos)
+        << run.errors << "\nexpected: " << c.words;
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "OUT.PIC")) << c.text;
+  }
+}
+
+TEST(FromMermaid, FileProblemsAndTheCommandLine) {
+  TemporaryDirectory directory;
+  writeText(directory.path() / "chart.mmd", "flowchart TD\n  a --> b\n");
+  // A missing input and an output that cannot be written are file problems.
+  PicRun run = runPic(directory, "from-mermaid missing.mmd OUT.PIC");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_NE(run.errors.find("missing.mmd: cannot be read"), std::string::npos) << run.errors;
+  run = runPic(directory, "from-mermaid chart.mmd no/such/dir/OUT.PIC");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_NE(run.errors.find("OUT.PIC: cannot be written"), std::string::npos) << run.errors;
+  // One file only is a wrong command line.
+  run = runPic(directory, "from-mermaid chart.mmd");
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.errors.find("from-mermaid needs an input file and an output file"),
+            std::string::npos)
+      << run.errors;
+  // Larger than any chart: refused as an input, not read further.
+  writeText(directory.path() / "big.mmd", "flowchart TD\n%%" + std::string(70 * 1024, 'x') + "\n");
+  run = runPic(directory, "from-mermaid big.mmd OUT.PIC");
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_NE(run.errors.find("big.mmd: the text is larger than 65536 bytes"), std::string::npos)
+      << run.errors;
+}
+
+TEST(FromMermaid, DroppedStylesAreToldAndTheChartIsDrawn) {
+  TemporaryDirectory directory;
+  writeText(directory.path() / "chart.mmd",
+            "flowchart TD\n  a[Mix] --> b[Pour]\n  style a fill:#f9f\n");
+  const PicRun run = runPic(directory, "from-mermaid chart.mmd OUT.PIC");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("korvik-pic: chart.mmd: line 3: style dropped"), std::string::npos)
+      << run.errors;
+  const ScreenPicture picture(testing::readFileBytes(directory.path() / "OUT.PIC"));
+  EXPECT_EQ(missingOutline(picture, {0, 2, SymbolKind::PROC, "Mix"}), "");
+  EXPECT_EQ(missingOutline(picture, {1, 2, SymbolKind::PROC, "Pour"}), "");
+}
+
+}  // namespace
+}  // namespace korvik
