@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "chart/chart_layout.h"
 #include "chart/flow_chart.h"
@@ -9,10 +10,16 @@
 namespace korvik {
 
 // Draws a laid-out chart onto the screen as the editor would have drawn it:
-// each node's symbol stamped at its cell's snap position, its label inside
-// it, and the edges as the editor's connectors with their labels beside
-// them. Returns why the chart cannot be drawn (a label that does not fit,
-// naming the node), or nothing; the screen is then left as it was.
-std::string drawChart(GraphicsScreen& screen, const FlowChart& chart, const ChartLayout& layout);
+// each node's symbol stamped at its cell's snap position, then the edges as
+// the editor's connectors, then the labels. A refusal (a label that does not
+// fit, naming the node) leaves the screen as it was.
+struct ChartDrawing {
+  // What was not drawn, one message each (a loop from a node to itself).
+  std::vector<std::string> warnings;
+  std::string refusal;
+  bool ok() const { return refusal.empty(); }
+};
+
+ChartDrawing drawChart(GraphicsScreen& screen, const FlowChart& chart, const ChartLayout& layout);
 
 }  // namespace korvik

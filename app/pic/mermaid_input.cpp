@@ -19,7 +19,9 @@ MermaidPicture pictureOfMermaid(std::string_view text) {
     picture.refusal = layout.refusal;
     return picture;
   }
-  picture.refusal = drawChart(picture.screen, reading.chart, layout);
+  ChartDrawing drawing = drawChart(picture.screen, reading.chart, layout);
+  for (std::string& warning : drawing.warnings) picture.warnings.push_back(std::move(warning));
+  picture.refusal = std::move(drawing.refusal);
   return picture;
 }
 
