@@ -7,10 +7,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "chart/connector_route.h"
 #include "chart/placement_cells.h"
 #include "chart/symbol_shapes.h"
+#include "platform/raster/font.h"
 #include "support/korvik_run.h"
 #include "support/mermaid_charts.h"
 #include "support/screen_picture.h"
@@ -102,24 +106,129 @@ TEST(FromMermaid, EachChartGivesItsSymbolsAtTheirCells) {
   }
 }
 
+// A label's cells on the screen: text row and first column, both 1-based.
+struct LabelCells {
+  int row = 0;
+  int column = 0;
+  int length = 0;
+};
+
+// Inside a symbol a label goes on the text row that holds the symbol's
+// middle pixel row as its fifth (frame row 16: y snapY + 12 to + 19), centred
+// on the middle column (snapX + 48) in whole cells, half a cell off to the
+// left.
+LabelCells symbolLabelCells(const ExpectedSymbol& symbol) {
+  const int length = static_cast<int>(symbol.label.size());
+  const int top = cellSnapY({symbol.row, symbol.column}) + 12;
+  const int centredLeft = cellSnapX({symbol.row, symbol.column}) + 48 - 4 * length;
+  const int left = (centredLeft + 3) / 8 * 8;
+  return {top / 8 + 1, left / 8 + 1, length};
+}
+
+// Where the text stands whole on the screen, in any text row and column.
+std::optional<LabelCells> findText(const ScreenPicture& picture, const std::string& text) {
+  const int length = static_cast<int>(text.size());
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column + length - 1 <= 80; ++column) {
+      if (picture.cellShows(row, column, static_cast<std::uint8_t>(text[0])) &&
+          picture.textAt(row, column, length) == text) {
+        return LabelCells{row, column, length};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The picture expected under the labels: the symbols stamped at their cells
+// and the connectors as the editor routes and draws them.
+GraphicsScreen symbolsAndConnectors(const MermaidChartCase& chart) {
+  GraphicsScreen screen;
+  std::vector<PlacedSymbol> placed;
+  for (const ExpectedSymbol& symbol : chart.symbols) {
+    placed.push_back({symbol.kind, {symbol.row, symbol.column}});
+    stampImage(screen, cellSnapX({symbol.row, symbol.column}),
+               cellSnapY({symbol.row, symbol.column}), symbolImage(symbol.kind));
+  }
+  for (const testing::ExpectedEdge& edge : chart.edges) {
+    const auto route = routeConnector(placed[static_cast<std::size_t>(edge.from)],
+                                      placed[static_cast<std::size_t>(edge.to)], placed);
+    if (route) drawConnector(screen, *route);
+  }
+  return screen;
+}
+
+// Pixels that differ outside the labels' cells.
+std::string differenceOutside(const GraphicsScreen& expected, const ScreenPicture& actual,
+                              const std::vector<LabelCells>& labels) {
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      bool inLabel = false;
+      for (const LabelCells& label : labels) {
+        inLabel |= y / 8 + 1 == label.row && x / 8 + 1 >= label.column &&
+                   x / 8 + 1 < label.column + label.length;
+      }
+      if (!inLabel && expected.pixel(x, y) != actual.pixel(x, y)) {
+        return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") differs";
+      }
+    }
+  }
+  return {};
+}
+
+TEST(FromMermaid, LabelsStandInTheirSymbolsAndBesideTheirConnectors) {
+  for (const MermaidChartCase& chart : testing::mermaidChartCases()) {
+    TemporaryDirectory directory;
+    writeText(directory.path() / "chart.mmd", chart.text);
+    const PicRun run = runPic(directory, "from-mermaid chart.mmd CHART.PIC");
+    ASSERT_EQ(run.status, 0) << chart.name << ": " << run.errors;
+    const ScreenPicture picture(testing::readFileBytes(directory.path() / "CHART.PIC"));
+    std::vector<LabelCells> labels;
+    for (const ExpectedSymbol& symbol : chart.symbols) {
+      const LabelCells cells = symbolLabelCells(symbol);
+      labels.push_back(cells);
+      std::string shown = picture.textAt(cells.row, cells.column, cells.length);
+      std::string expected = symbol.label;
+      // A rhombus's slopes may clip the corners of its first and last
+      // characters; the ones between stand whole.
+      if (symbol.kind == SymbolKind::DESC) {
+        shown = shown.substr(1, shown.size() - 2);
+        expected = expected.substr(1, expected.size() - 2);
+      }
+      EXPECT_EQ(shown, expected) << chart.name << ": the label of " << symbol.label;
+    }
+    for (const testing::ExpectedEdge& edge : chart.edges) {
+      if (edge.label.empty()) continue;
+      const std::optional<LabelCells> cells = findText(picture, edge.label);
+      EXPECT_TRUE(cells) << chart.name << ": the edge label " << edge.label << " is not shown";
+      if (cells) labels.push_back(*cells);
+    }
+    EXPECT_EQ(differenceOutside(symbolsAndConnectors(chart), picture, labels), "") << chart.name;
+  }
+}
+
 TEST(FromMermaid, ALoneSymbolIsTheWholePicture) {
   TemporaryDirectory directory;
   writeText(directory.path() / "one.mmd", "graph TD\n  only[[Call]]\n");
   const PicRun run = runPic(directory, "from-mermaid one.mmd ONE.PIC");
   ASSERT_EQ(run.status, 0) << run.errors;
   const ScreenPicture picture(testing::readFileBytes(directory.path() / "ONE.PIC"));
-  // One node: rank 1 alone, in the middle column of the top row, at (320, 4).
+  // One node: rank 1 alone, in the middle column of the top row, at (320, 4),
+  // its four characters centred on x 368 from x 352, on the text row y 16
+  // to 23, well inside the subroutine's inner lines (x 330 and 406).
   GraphicsScreen expected;
   stampImage(expected, 320, 4, symbolImage(SymbolKind::AUX));
-  // Its label is not part of this comparison: blank out its text row.
-  GraphicsScreen actual = picture.screen();
-  for (int y = 16; y <= 23; ++y) {
-    for (int x = 330; x <= 406; ++x) {
-      expected.setPixel(x, y, Colour::Background);
-      actual.setPixel(x, y, Colour::Background);
+  const std::string label = "Call";
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    const Glyph& glyph = glyphFor(static_cast<std::uint8_t>(label[i]));
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
+          expected.setPixel(352 + 8 * static_cast<int>(i) + x, 16 + y, Colour::Foreground);
+        }
+      }
     }
   }
-  EXPECT_EQ(testing::describeDifference(expected, actual), "identical");
+  EXPECT_EQ(testing::describeDifference(expected, picture.screen()), "identical");
 }
 
 struct RefusalCase {
@@ -137,6 +246,14 @@ TEST(FromMermaid, RefusalsSayWhatAndGiveTheStatus) {
       {"flowchart LR\n  a\n  b\n  c\n  d\n  e\n  f\n", 1,
        "chart.mmd: more than 5 nodes in rank 1: it has 6"},
       {"pie title Pets\n", 1, "chart.mmd: line 1: not a flowchart"},
+      // 11 characters fit in a rectangle's x 321 to 415 around its middle
+      // (x 368); a rhombus narrows towards its points.
+      {"flowchart TD\n  a[Boil water!] --> b[Boil the water]\n", 1,
+       "chart.mmd: node b: the label \"Boil the water\" has 14 characters; a PROC holds 11"},
+      {"flowchart TD\n  a{Is it hot yet?}\n", 1,
+       "chart.mmd: node a: the label \"Is it hot yet?\" has 14 characters; a DESC holds 10"},
+      {"flowchart TD\n  a -->|twenty-five characters!!!| b\n", 1,
+       "chart.mmd: edge a --> b: the label has 25 characters; an edge's label holds 24"},
   };
   for (const RefusalCase& c : cases) {
     TemporaryDirectory directory;
@@ -176,14 +293,25 @@ TEST(FromMermaid, FileProblemsAndTheCommandLine) {
 TEST(FromMermaid, DroppedStylesAreToldAndTheChartIsDrawn) {
   TemporaryDirectory directory;
   writeText(directory.path() / "chart.mmd",
-            "flowchart TD\n  a[Mix] --> b[Pour]\n  style a fill:#f9f\n");
+            "flowchart TD\n  a[Mix] --> b[Pour]\n  style a fill:#f9f\n  b --> b\n");
   const PicRun run = runPic(directory, "from-mermaid chart.mmd OUT.PIC");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.errors.find("korvik-pic: chart.mmd: line 3: style dropped"), std::string::npos)
       << run.errors;
+  EXPECT_NE(run.errors.find("korvik-pic: chart.mmd: edge b --> b not drawn"), std::string::npos)
+      << run.errors;
   const ScreenPicture picture(testing::readFileBytes(directory.path() / "OUT.PIC"));
   EXPECT_EQ(missingOutline(picture, {0, 2, SymbolKind::PROC, "Mix"}), "");
   EXPECT_EQ(missingOutline(picture, {1, 2, SymbolKind::PROC, "Pour"}), "");
+}
+
+TEST(FromMermaid, AnEdgeLabelOfTwentyFourCharactersIsShown) {
+  TemporaryDirectory directory;
+  writeText(directory.path() / "chart.mmd", "flowchart LR\n  a -->|twenty-four characters!!| b\n");
+  const PicRun run = runPic(directory, "from-mermaid chart.mmd OUT.PIC");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const ScreenPicture picture(testing::readFileBytes(directory.path() / "OUT.PIC"));
+  EXPECT_TRUE(findText(picture, "twenty-four characters!!"));
 }
 
 }  // namespace
