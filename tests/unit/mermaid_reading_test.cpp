@@ -160,6 +160,7 @@ TEST(MermaidReading, RefusalsNameWhatAndWhere) {
       {"flowchart TD\na --> b & c", "'&' (several nodes at once)"},
       {"flowchart TD\na -->", "line 2: a node is missing"},
       {"flowchart TD\na --> #b", "line 2: cannot read '#b'"},
+      {"flowchart TD\na b", "line 2: cannot read 'b': --> expected between nodes"},
       {"flowchart TD\na[\"\x01\"]",
        "node a: the label has a character the screen's font lacks (U+0001)"},
       {"flowchart TD\na -->|\xE2\x82\xAC| b",
