@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "chart/chart_text.h"
 #include "chart/connector_route.h"
 #include "chart/label_placement.h"
 #include "chart/symbol_shapes.h"
-#include "platform/raster/cp437.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {
@@ -18,24 +18,6 @@ constexpr int kLongestEdgeLabel = 24;
 
 constexpr std::array<std::string_view, kDrawableSymbolCount> kSymbolNames = {
     "PROC", "DOC", "DESC", "AUX", "DISK", "IPOP", "PREP", "TAPE", "TERM"};
-
-// The label in the screen's character codes; characters the font lacks
-// (which the reader has refused already) become '?'.
-std::string screenText(std::string_view utf8) {
-  std::string text;
-  std::size_t at = 0;
-  while (at < utf8.size()) {
-    const std::optional<char32_t> character = decodeUtf8(utf8, at);
-    if (!character) {
-      ++at;
-      text += '?';
-      continue;
-    }
-    const std::optional<std::uint8_t> code = unicodeToCp437(*character);
-    text += code ? static_cast<char>(*code) : '?';
-  }
-  return text;
-}
 
 std::string edgeName(const FlowChart& chart, const ChartEdge& edge) {
   return "edge " + chart.nodes[edge.from].id + " --> " + chart.nodes[edge.to].id;

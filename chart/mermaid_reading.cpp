@@ -1,11 +1,10 @@
 #include "chart/mermaid_reading.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
-#include "platform/raster/cp437.h"
+#include "chart/chart_text.h"
 
 namespace korvik {
 namespace {
@@ -247,17 +246,8 @@ class Reader {
   }
 
   void checkCharacters(std::string_view text, const std::string& owner) const {
-    std::size_t at = 0;
-    while (at < text.size()) {
-      const std::optional<char32_t> character = decodeUtf8(text, at);
-      if (!character) refuse(owner + ": the label is not UTF-8 text");
-      const std::optional<std::uint8_t> code = unicodeToCp437(*character);
-      if (!code || *code < 32 || *code == 127) {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*character));
-        refuse(owner + ": the label has a character the screen's font lacks (" + code + ")");
-      }
-    }
+    const std::string problem = unprintableInText(text);
+    if (!problem.empty()) refuse(owner + ": the label " + problem);
   }
 
   // A link to the next node: `-->`, `-->|label|` or `-- label -->`; its label.
