@@ -2,10 +2,11 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/pic/chart_picture.h"
 #include "app/pic/file_bytes.h"
-#include "app/pic/mermaid_input.h"
 #include "app/pic/picture_input.h"
 #include "app/pic/png_input.h"
 #include "app/pic/png_output.h"
@@ -89,16 +90,20 @@ ExitStatus fromPng(const PicCommandLine& line) {
   return writeOrComplain(line.files[1], encodePictureFile(picture.screen.buffer));
 }
 
-ExitStatus fromMermaid(const PicCommandLine& line) {
+// A chart in text (Mermaid or DOT) drawn as a picture file: what was left
+// out told, a refusal the input's.
+ExitStatus fromChartText(const PicCommandLine& line,
+                         ChartPicture (*picture)(std::string_view text)) {
   const std::string& in = line.files[0];
   const FileBytes file = readFileStart(in, kLargestMermaidBytes + 1);
   if (!file.ok()) return complain(in, "cannot be read: " + file.problem, ExitStatus::FileProblem);
-  const MermaidPicture picture = pictureOfMermaid(
+  const ChartPicture drawn = picture(
       std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
-  for (const std::string& warning : picture.warnings)
+  for (const std::string& warning : drawn.warnings) {
     std::cerr << "korvik-pic: " << in << ": " << warning << '\n';
-  if (!picture.ok()) return complain(in, picture.refusal, ExitStatus::Refused);
-  return writeOrComplain(line.files[1], encodePictureFile(picture.screen.buffer));
+  }
+  if (!drawn.ok()) return complain(in, drawn.refusal, ExitStatus::Refused);
+  return writeOrComplain(line.files[1], encodePictureFile(drawn.screen.buffer));
 }
 
 }  // namespace
@@ -114,7 +119,9 @@ ExitStatus runCommand(const PicCommandLine& line) {
     case Command::FromPng:
       return fromPng(line);
     case Command::FromMermaid:
-      return fromMermaid(line);
+      return fromChartText(line, pictureOfMermaid);
+    case Command::FromDot:
+      return fromChartText(line, pictureOfDot);
     case Command::Help:
       std::cout << picUsageText();
       return ExitStatus::Done;

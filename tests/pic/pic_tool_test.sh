@@ -282,7 +282,9 @@ within_budget from-png commented.png
 # --- Outputs as SAVE writes them: a read-only file is not replaced, a file
 # replaced keeps its permissions, a new one gets what the umask leaves. ---
 printf 'flowchart TD\n  a([Start]) --> b[Mix] -->|done| c([End])\n' >chart.mmd
-for command in "from-png exact.png" "to-png CHART.PIC" "to-svg CHART.PIC" "from-mermaid chart.mmd"; do
+printf 'digraph { a [shape=oval]; b [shape=box]; a -> b }\n' >chart.dot
+for command in "from-png exact.png" "to-png CHART.PIC" "to-svg CHART.PIC" "from-mermaid chart.mmd" \
+  "from-dot chart.dot"; do
   printf 'old' >locked
   chmod 444 locked
   # shellcheck disable=SC2086
@@ -319,6 +321,7 @@ done <<'TABLE'
 3 no§program§reads§from§the§pipe                         to-svg CHART.PIC pipe
 3 pipe:§cannot§be§read:§it§is§not§a§regular§file         from-mermaid pipe OUT.PIC
 3 no§program§reads§from§the§pipe                         from-mermaid chart.mmd pipe
+3 pipe:§cannot§be§read:§it§is§not§a§regular§file         from-dot pipe OUT.PIC
 TABLE
 [[ -p pipe ]] || fail "the pipe was replaced"
 rm -f pipe OUT.PIC
@@ -367,6 +370,7 @@ expect 2 "to-svg takes no option --scale" to-svg --scale 2 CHART.PIC x.svg
 expect 2 "from-mermaid takes no option --paper" from-mermaid --paper chart.mmd x.PIC
 expect 2 "from-mermaid needs an input file and an output file" from-mermaid chart.mmd
 expect 0 "korvik-pic from-mermaid IN.mmd OUT.PIC" --help
+expect 0 "korvik-pic from-dot IN.dot OUT.PIC" --help
 expect 0 "usage: korvik-pic info FILE..." --help
 expect 0 "Exit status:" --help
 expect 0 "korvik-pic " --version

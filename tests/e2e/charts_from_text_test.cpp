@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -312,6 +313,78 @@ TEST(FromMermaid, AnEdgeLabelOfTwentyFourCharactersIsShown) {
   ASSERT_EQ(run.status, 0) << run.errors;
   const ScreenPicture picture(testing::readFileBytes(directory.path() / "OUT.PIC"));
   EXPECT_TRUE(findText(picture, "twenty-four characters!!"));
+}
+
+// The same chart written in DOT gives the same picture, byte for byte.
+TEST(FromDot, TheSameChartAsInMermaidGivesTheSamePicture) {
+  struct Pair {
+    std::string chart;
+    std::string dot;
+  };
+  const Pair pairs[] = {
+      {"tea",
+       "digraph tea {\n"
+       "  node [shape=box];\n"
+       "  start [shape=oval, label=\"Start\"];\n"
+       "  boil [label=\"Boil water\"];\n"
+       "  hot [shape=diamond, label=\"Hot?\"];\n"
+       "  pour [shape=parallelogram, label=\"Pour\"];\n"
+       "  done [shape=ellipse, label=\"Drink\"];\n"
+       "  start -> boil -> hot;\n"
+       "  hot -> boil [label=no];\n"
+       "  hot -> pour [label=yes];\n"
+       "  pour -> done;\n"
+       "}\n"},
+      {"branch",
+       "digraph {\n"
+       "  rankdir=LR;\n"
+       "  in [shape=parallelogram, label=Order];\n"
+       "  ok [shape=diamond, label=\"Paid?\"];\n"
+       "  ship [shape=box, label=Ship];\n"
+       "  bill [shape=note, label=Invoice];\n"
+       "  log [shape=cylinder, label=Ledger];\n"
+       "  in -> ok; ok -> ship [label=yes]; ok -> bill [label=no];\n"
+       "  subgraph tail { ship -> log; bill -> log; }\n"
+       "}\n"},
+  };
+  for (const Pair& pair : pairs) {
+    const auto& cases = testing::mermaidChartCases();
+    const auto chart = std::find_if(cases.begin(), cases.end(), [&](const MermaidChartCase& c) {
+      return c.name == pair.chart;
+    });
+    ASSERT_NE(chart, cases.end());
+    TemporaryDirectory directory;
+    writeText(directory.path() / "chart.mmd", chart->text);
+    writeText(directory.path() / "chart.dot", pair.dot);
+    PicRun run = runPic(directory, "from-mermaid chart.mmd MERMAID.PIC");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    run = runPic(directory, "from-dot chart.dot DOT.PIC");
+    ASSERT_EQ(run.status, 0) << pair.chart << ": " << run.errors;
+    EXPECT_EQ(testing::readFileBytes(directory.path() / "DOT.PIC"),
+              testing::readFileBytes(directory.path() / "MERMAID.PIC"))
+        << pair.chart;
+  }
+}
+
+TEST(FromDot, RefusalsAndWarningsSayWhat) {
+  TemporaryDirectory directory;
+  writeText(directory.path() / "plain.dot", "graph { a -- b }");
+  PicRun run = runPic(directory, "from-dot plain.dot OUT.PIC");
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_NE(run.errors.find("korvik-pic: plain.dot: not a digraph"), std::string::npos)
+      << run.errors;
+  writeText(directory.path() / "broken.dot", "digraph { a -> ");
+  run = runPic(directory, "from-dot broken.dot OUT.PIC");
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_NE(run.errors.find("korvik-pic: broken.dot: not DOT: "), std::string::npos) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / "OUT.PIC"));
+  run = runPic(directory, "from-dot missing.dot OUT.PIC");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  writeText(directory.path() / "grouped.dot", "digraph { subgraph s { a -> b } }");
+  run = runPic(directory, "from-dot grouped.dot OUT.PIC");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("korvik-pic: grouped.dot: subgraph s dropped"), std::string::npos)
+      << run.errors;
 }
 
 }  // namespace
