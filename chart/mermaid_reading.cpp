@@ -271,7 +271,7 @@ class Reader {
       ++position_;
       return label;
     }
-    if (link == "--" && (peek() == ' ' || peek() == '\t')) {
+    if (link == "--") {
       const std::size_t end = line_.find("-->", position_);
       if (end == std::string_view::npos) {
         refuse("the edge label after -- is not closed with -->");

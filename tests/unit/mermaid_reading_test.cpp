@@ -70,6 +70,8 @@ TEST(MermaidReading, EdgesLabelsAndChains) {
       {"a -->|yes| b", {{"a", "b", "yes"}}},
       {"a-->|\"no way\"|b", {{"a", "b", "no way"}}},
       {"a -- too hot --> b", {{"a", "b", "too hot"}}},
+      {"a--hot-->b", {{"a", "b", "hot"}}},
+      {"a -- \"in quotes\" --> b", {{"a", "b", "in quotes"}}},
       {"a --> b --> c", {{"a", "b", ""}, {"b", "c", ""}}},
       {"a[One] -->|x| b{Two} -- y --> c([Three])", {{"a", "b", "x"}, {"b", "c", "y"}}},
       {"a --> b; b --> a", {{"a", "b", ""}, {"b", "a", ""}}},
