@@ -66,6 +66,7 @@ enum class Heading { Up, Down, Left, Right };
 struct ConnectorRoute {
   std::vector<LineSegment> lines;      // the connector's segments, in order, joined end to start
   std::vector<LineSegment> arrowhead;  // lines that together fill the arrowhead
+  friend bool operator==(const ConnectorRoute&, const ConnectorRoute&) = default;
 };
 
 // The route from one symbol to another among the chart's symbols (the two
