@@ -146,6 +146,11 @@ enum class CallSite : int {
   UndoSnapshot = 14001,
   UndoClear = 14002,
   UndoRestoreScreen = 14003,
+  // Connectors and labels the pointer draws.
+  ConnectorLine = 15001,
+  ConnectorArrowhead = 15002,
+  SymbolLabelRun = 15003,
+  ConnectorLabelRun = 15004,
 };
 
 }  // namespace korvik

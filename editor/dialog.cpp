@@ -1,6 +1,7 @@
 #include "editor/dialog.h"
 
 #include <string>
+#include <utility>
 
 #include "editor/editor.h"
 #include "editor/pointer_gestures.h"
@@ -67,12 +68,21 @@ std::string readEntryField(Editor& editor, int row, int column, int maxLength, c
 
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
                            WaitKind kind) {
+  return readEntryField(editor, row, column, maxLength, fillChar, kind, {});
+}
+
+std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
+                           WaitKind kind, std::string typed) {
   editor.door.locateText(CallSite::FieldPlace, row, column, CursorVisibility::Shown);
   editor.door.printText(CallSite::FieldTemplate,
                         std::string(static_cast<std::size_t>(maxLength), fillChar));
   editor.door.locateText(CallSite::FieldStart, row, column, CursorVisibility::Shown);
 
-  std::string result;
+  std::string result = std::move(typed);
+  if (static_cast<int>(result.size()) > maxLength) {
+    result.resize(static_cast<std::size_t>(maxLength));
+  }
+  if (!result.empty()) editor.door.printText(CallSite::FieldEcho, result);
   for (;;) {
     const KeyString key = waitForKey(editor, InputWait{.kind = kind});
     const char first = key[0];  // NUL for an extended key

@@ -27,6 +27,10 @@ InputEvent waitForInput(Editor& editor, const InputWait& wait);
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar);
 std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
                            WaitKind kind);
+// The same with the field holding `typed` already, as if it had been typed:
+// a refused answer given back to be mended.
+std::string readEntryField(Editor& editor, int row, int column, int maxLength, char fillChar,
+                           WaitKind kind, std::string typed);
 void closeDialog(Editor& editor);
 
 // The yes/no box: the prompt and a one-character answer. True only for a

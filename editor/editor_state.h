@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/connector_route.h"
 #include "chart/symbol_kind.h"
 
 namespace korvik {
@@ -36,6 +37,10 @@ struct EditorState {
   std::optional<SymbolKind> selectedSymbol;
   // The start of the connecting line being drawn, once one is chosen.
   std::optional<Point> lineStart;
+  // The connectors drawn by the pointer, oldest first, for a double click to
+  // find the one it labels. A connector counts only while the screen still
+  // shows all its pixels: LOAD, CLEAR and the eraser need not tell.
+  std::vector<ConnectorRoute> connectors;
   // The text of the last failure shown in the box.
   std::string errorMessage;
 

@@ -26,6 +26,16 @@ struct PointerGesture {
   // A press that closed a notice outside its box: the main loop takes it
   // next as its own, so the click acts where it was made.
   std::optional<PointerEvent> replay;
+  // The press held is the second of a double click.
+  bool secondOfDouble = false;
+  // The last click in the drawing area with no mode on, and whether it made
+  // a step of the history: a double click there takes that step back first,
+  // since its first click was no click of its own.
+  struct Click {
+    Point at;
+    bool madeStep = false;
+  };
+  std::optional<Click> lastClick;
 };
 
 }  // namespace korvik

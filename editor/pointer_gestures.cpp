@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/connecting_lines.h"
+#include "editor/connectors.h"
 #include "editor/dispatch.h"
 #include "editor/editor.h"
 #include "editor/main_loop.h"
@@ -62,7 +63,42 @@ void handleDrag(Editor& editor, Point from, Point to) {
   const bool command = [](Point at) { return onMenuWord(at) || paletteEntryAt(at); }(from) ||
                        onMenuWord(to) || paletteEntryAt(to);
   if (command) return;
-  if (editor.state.drawingMode == DrawingMode::Lines) dragLine(editor, from, to);
+  switch (editor.state.drawingMode) {
+    case DrawingMode::Lines:
+      dragLine(editor, from, to);
+      return;
+    case DrawingMode::Symbols:
+      // From one symbol to another: a connector.
+      actAsOneStep(editor, std::move(editor.pointer.beforePress),
+                   [&] { return connectSymbols(editor, from, to); });
+      return;
+    case DrawingMode::Text:
+      return;
+  }
+}
+
+// A click: Enter where the arrow now stands. One in the drawing area with no
+// mode on is remembered, for a double click to take back.
+void click(Editor& editor, Point at) {
+  const bool remember = inDrawingArea(at) && editor.state.drawingMode == DrawingMode::Symbols;
+  const std::size_t stepsBefore = editor.history.recordedCount();
+  handleMainLoopKey(editor, KeyString(1, key::Enter));
+  editor.pointer.lastClick.reset();
+  if (remember) {
+    editor.pointer.lastClick =
+        PointerGesture::Click{at, editor.history.recordedCount() != stepsBefore};
+  }
+}
+
+// A double click in the drawing area with no mode on labels the symbol or
+// connector there. Its first click was taken as a click (a stamp, a wipe,
+// the tones): what it did is taken back first, and is not there to redo.
+bool doubleClick(Editor& editor, Point at) {
+  const std::optional<PointerGesture::Click> first = std::exchange(editor.pointer.lastClick, {});
+  if (!first || first->at != at || editor.state.drawingMode != DrawingMode::Symbols) return false;
+  if (first->madeStep) forgetLastAction(editor);
+  actAsOneStep(editor, [&] { return labelAtPointer(editor, at); });
+  return true;
 }
 
 }  // namespace
@@ -77,6 +113,7 @@ void handleMainLoopPointer(Editor& editor, const PointerEvent& event) {
       return;
     case PointerAction::Press:
     case PointerAction::DoubleClick:
+      pointer.secondOfDouble = event.action == PointerAction::DoubleClick;
       pointer.pressOrigin = editor.state.cursor;
       pointer.beforePress = takeSnapshot(editor);
       moveArrow(editor, place);
@@ -91,10 +128,11 @@ void handleMainLoopPointer(Editor& editor, const PointerEvent& event) {
   if (!from) return;
   moveArrow(editor, place);
   if (*from == place) {
-    // A click: Enter where the arrow now stands.
-    handleMainLoopKey(editor, KeyString(1, key::Enter));
+    if (std::exchange(pointer.secondOfDouble, false) && doubleClick(editor, place)) return;
+    click(editor, place);
     return;
   }
+  pointer.lastClick.reset();
   handleDrag(editor, *from, place);
 }
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "editor/dialog.h"
 #include "editor/drawing_mode.h"
 #include "editor/editor.h"
 #include "editor/grid_overlay.h"
+#include "editor/placement_grid.h"
 #include "editor/stamp_library.h"
 #include "platform/raster/font.h"
 
@@ -59,14 +61,24 @@ void toggleTextMode(Editor& editor) {
   toggleDrawingMode(editor, DrawingMode::Text, " MOVE CURSOR TO TEXT LOCATION ");
 }
 
+std::string readLabel(Editor& editor, const std::function<bool(const std::string&)>& fits) {
+  openDialog(editor, "TEXT:");
+  std::string label;
+  for (;;) {
+    label = readEntryField(editor, kLabelRow, kLabelColumn, kLabelMaxLength, kFieldFillChar,
+                           WaitKind::EntryField, std::move(label));
+    if (label.empty() || fits(label)) break;
+    playRefusalTones(editor);
+  }
+  closeDialog(editor);
+  return label;
+}
+
 void placeTextLabel(Editor& editor, Point at) {
   // The label replaces whole cells, which would spoil the arrow's
   // exclusive-or image, so the arrow is off while the label is asked and printed.
   toggleCursorAtPointer(editor);
-  openDialog(editor, "TEXT:");
-  std::string label =
-      readEntryField(editor, kLabelRow, kLabelColumn, kLabelMaxLength, kFieldFillChar);
-  closeDialog(editor);
+  std::string label = readLabel(editor, [](const std::string&) { return true; });
 
   const int row = static_cast<int>(std::lround(at.y * 0.125 + 0.5));
   const int column = static_cast<int>(std::lround(at.x * 0.125 + 1));

@@ -34,6 +34,7 @@ bool step(Editor& editor, std::deque<WorkSnapshot>& from, std::deque<WorkSnapsho
 
 void UndoHistory::record(WorkSnapshot before) {
   undone_.clear();
+  ++recordedCount_;
   done_.push_back(std::move(before));
   while (done_.size() > kMostSteps) done_.pop_front();
 }
@@ -64,6 +65,13 @@ bool undoLastAction(Editor& editor) {
 
 bool redoLastUndone(Editor& editor) {
   return step(editor, editor.history.undone(), editor.history.done());
+}
+
+void forgetLastAction(Editor& editor) {
+  std::deque<WorkSnapshot>& done = editor.history.done();
+  if (done.empty()) return;
+  restore(editor, done.back());
+  done.pop_back();
 }
 
 }  // namespace korvik

@@ -29,10 +29,13 @@ class UndoHistory {
   void record(WorkSnapshot before);
   std::deque<WorkSnapshot>& done() { return done_; }
   std::deque<WorkSnapshot>& undone() { return undone_; }
+  // How many steps were ever recorded: whether an action made one.
+  std::size_t recordedCount() const { return recordedCount_; }
 
  private:
   std::deque<WorkSnapshot> done_;
   std::deque<WorkSnapshot> undone_;
+  std::size_t recordedCount_ = 0;
 };
 
 // How things stand now: the whole screen and the state.
@@ -49,5 +52,8 @@ void actAsOneStep(Editor& editor, const std::function<bool()>& action);
 // The same, the step going back to `before` (a gesture that began earlier).
 void actAsOneStep(Editor& editor, WorkSnapshot before, const std::function<bool()>& action);
 bool redoLastUndone(Editor& editor);
+// Takes the last action back and forgets it, as if it had never been done:
+// nothing to redo (the first click of a double click).
+void forgetLastAction(Editor& editor);
 
 }  // namespace korvik

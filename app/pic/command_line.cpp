@@ -15,11 +15,13 @@ struct CommandName {
   Command command;
 };
 
-constexpr std::array<CommandName, 4> kCommands = {{
+constexpr std::array<CommandName, 6> kCommands = {{
     {"info", Command::Info},
     {"to-png", Command::ToPng},
     {"to-svg", Command::ToSvg},
     {"from-png", Command::FromPng},
+    {"from-mermaid", Command::FromMermaid},
+    {"from-dot", Command::FromDot},
 }};
 
 // Big enough for any page or thumbnail, small enough that the image fits in
@@ -59,6 +61,8 @@ std::string picUsageText() {
              "OUT.png\n"
              "       korvik-pic to-svg [--paper] [--strip] IN.PIC OUT.svg\n"
              "       korvik-pic from-png [--paper] IN.png OUT.PIC\n"
+             "       korvik-pic from-mermaid IN.mmd OUT.PIC\n"
+             "       korvik-pic from-dot IN.dot OUT.PIC\n"
              "       korvik-pic --help | --version\n"
              "\n"
              "  info      say for each file whether it is a KORVIK picture file (and why not),\n"
@@ -67,6 +71,10 @@ std::string picUsageText() {
              "  to-svg    the picture as vector rectangles, sharp at any zoom\n"
              "  from-png  a black and white PNG as a picture file, written whole or not at "
              "all\n"
+             "  from-mermaid  a Mermaid flowchart (flowchart TD|TB|LR, the nine symbols'\n"
+             "            shapes, --> edges) laid out in the 5 x 5 grid and drawn\n"
+             "  from-dot  a Graphviz digraph (rankdir TB or LR, shape= box, note, diamond,\n"
+             "            box3d, cylinder, parallelogram, hexagon, circle, ellipse) the same way\n"
              "\n"
              "  --scale N every pixel N wide and 2N high, exact (N from 1 to 16)\n"
              "  --size N  the 4:3 shape with its longer side N pixels (1 to 8192)\n"
@@ -78,7 +86,8 @@ std::string picUsageText() {
          ".\n"
          "\n"
          "Exit status: 0 done (info: every file is a picture file); 1 an input is not\n"
-         "accepted (not a picture file, cut short, a PNG of another size or colours);\n"
+         "accepted (not a picture file, cut short, a PNG of another size or colours, a\n"
+         "Mermaid chart that cannot be read or does not fit);\n"
          "2 the command line is wrong; 3 a file could not be read or written.\n";
 }
 

@@ -7,7 +7,7 @@
 
 namespace korvik::pic {
 
-enum class Command { Info, ToPng, ToSvg, FromPng, Help, Version };
+enum class Command { Info, ToPng, ToSvg, FromPng, FromMermaid, FromDot, Help, Version };
 
 struct PicCommandLine {
   Command command = Command::Help;

@@ -2,13 +2,16 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/pic/chart_picture.h"
 #include "app/pic/file_bytes.h"
 #include "app/pic/picture_input.h"
 #include "app/pic/png_input.h"
 #include "app/pic/png_output.h"
 #include "app/pic/svg_output.h"
+#include "chart/mermaid_reading.h"
 #include "host/output/output_file.h"
 
 namespace korvik::pic {
@@ -87,6 +90,22 @@ ExitStatus fromPng(const PicCommandLine& line) {
   return writeOrComplain(line.files[1], encodePictureFile(picture.screen.buffer));
 }
 
+// A chart in text (Mermaid or DOT) drawn as a picture file: what was left
+// out told, a refusal the input's.
+ExitStatus fromChartText(const PicCommandLine& line,
+                         ChartPicture (*picture)(std::string_view text)) {
+  const std::string& in = line.files[0];
+  const FileBytes file = readFileStart(in, kLargestMermaidBytes + 1);
+  if (!file.ok()) return complain(in, "cannot be read: " + file.problem, ExitStatus::FileProblem);
+  const ChartPicture drawn = picture(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+  for (const std::string& warning : drawn.warnings) {
+    std::cerr << "korvik-pic: " << in << ": " << warning << '\n';
+  }
+  if (!drawn.ok()) return complain(in, drawn.refusal, ExitStatus::Refused);
+  return writeOrComplain(line.files[1], encodePictureFile(drawn.screen.buffer));
+}
+
 }  // namespace
 
 ExitStatus runCommand(const PicCommandLine& line) {
@@ -99,6 +118,10 @@ ExitStatus runCommand(const PicCommandLine& line) {
       return toSvg(line);
     case Command::FromPng:
       return fromPng(line);
+    case Command::FromMermaid:
+      return fromChartText(line, pictureOfMermaid);
+    case Command::FromDot:
+      return fromChartText(line, pictureOfDot);
     case Command::Help:
       std::cout << picUsageText();
       return ExitStatus::Done;

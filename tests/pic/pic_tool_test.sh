@@ -76,6 +76,14 @@ session=$fixtures/flowchart_session.pic
 expect 0 "" to-png --strip --scale 1 "$session" session.png
 expect 0 "" from-png session.png SESSION.PIC
 cmp -s "$session" SESSION.PIC || fail "PIC -> PNG -> PIC changed the session's bytes"
+# A chart drawn from Mermaid is a picture file like any other.
+printf 'flowchart LR\n  a[/Read/] --> b{Ok?} -- yes --> c[(Store)]\n' >drawn.mmd
+expect 0 "" from-mermaid drawn.mmd DRAWN.PIC
+expect 0 "DRAWN.PIC: picture file" info DRAWN.PIC
+[[ $(stat -c %s DRAWN.PIC) -eq 16512 ]] || fail "DRAWN.PIC is not 16512 bytes"
+expect 0 "" to-png --strip --scale 1 DRAWN.PIC drawn.png
+expect 0 "" from-png drawn.png DRAWN2.PIC
+cmp -s DRAWN.PIC DRAWN2.PIC || fail "PIC -> PNG -> PIC changed the Mermaid chart's bytes"
 # The same through black on white.
 expect 0 "" to-png --paper --strip --scale 1 CHART.PIC paper.png
 expect 0 "" from-png --paper paper.png PAPER.PIC
@@ -273,7 +281,10 @@ within_budget from-png commented.png
 
 # --- Outputs as SAVE writes them: a read-only file is not replaced, a file
 # replaced keeps its permissions, a new one gets what the umask leaves. ---
-for command in "from-png exact.png" "to-png CHART.PIC" "to-svg CHART.PIC"; do
+printf 'flowchart TD\n  a([Start]) --> b[Mix] -->|done| c([End])\n' >chart.mmd
+printf 'digraph { a [shape=oval]; b [shape=box]; a -> b }\n' >chart.dot
+for command in "from-png exact.png" "to-png CHART.PIC" "to-svg CHART.PIC" "from-mermaid chart.mmd" \
+  "from-dot chart.dot"; do
   printf 'old' >locked
   chmod 444 locked
   # shellcheck disable=SC2086
@@ -308,6 +319,9 @@ done <<'TABLE'
 3 pipe:§cannot§be§read:§it§is§not§a§regular§file         info pipe
 3 no§program§reads§from§the§pipe                         from-png exact.png pipe
 3 no§program§reads§from§the§pipe                         to-svg CHART.PIC pipe
+3 pipe:§cannot§be§read:§it§is§not§a§regular§file         from-mermaid pipe OUT.PIC
+3 no§program§reads§from§the§pipe                         from-mermaid chart.mmd pipe
+3 pipe:§cannot§be§read:§it§is§not§a§regular§file         from-dot pipe OUT.PIC
 TABLE
 [[ -p pipe ]] || fail "the pipe was replaced"
 rm -f pipe OUT.PIC
@@ -353,6 +367,10 @@ expect 2 "--size needs a whole number from 1 to 8192" to-png --size 12x CHART.PI
 expect 2 "exclude each other" to-png --scale 2 --size 100 CHART.PIC x.png
 expect 2 "from-png takes no option --strip" from-png --strip exact.png x.PIC
 expect 2 "to-svg takes no option --scale" to-svg --scale 2 CHART.PIC x.svg
+expect 2 "from-mermaid takes no option --paper" from-mermaid --paper chart.mmd x.PIC
+expect 2 "from-mermaid needs an input file and an output file" from-mermaid chart.mmd
+expect 0 "korvik-pic from-mermaid IN.mmd OUT.PIC" --help
+expect 0 "korvik-pic from-dot IN.dot OUT.PIC" --help
 expect 0 "usage: korvik-pic info FILE..." --help
 expect 0 "Exit status:" --help
 expect 0 "korvik-pic " --version

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "chart/symbol_kind.h"
+
+namespace korvik {
+
+// A flowchart as a text describes it, before it is laid out: nodes with a
+// symbol and a label, and directed edges between them.
+enum class ChartDirection { TopDown, LeftRight };
+
+struct ChartNode {
+  std::string id;
+  // As written, in UTF-8; every character is one the screen's font has.
+  std::string label;
+  SymbolKind kind = SymbolKind::PROC;
+};
+
+struct ChartEdge {
+  // Indexes into the chart's nodes.
+  std::size_t from = 0;
+  std::size_t to = 0;
+  std::string label;
+};
+
+struct FlowChart {
+  ChartDirection direction = ChartDirection::TopDown;
+  std::vector<ChartNode> nodes;
+  std::vector<ChartEdge> edges;
+};
+
+}  // namespace korvik

@@ -1,0 +1,59 @@
+#include "support/mermaid_charts.h"
+
+namespace korvik::testing {
+
+const std::vector<MermaidChartCase>& mermaidChartCases() {
+  using enum SymbolKind;
+  static const std::vector<MermaidChartCase> cases = {
+      // One rank a row, each alone in the middle column; the loop back from
+      // the decision is left out of the ranks.
+      {"tea",
+       "flowchart TD\n"
+       "  start([Start]) --> boil[Boil water]\n"
+       "  boil --> hot{Hot?}\n"
+       "  hot -->|no| boil\n"
+       "  hot -->|yes| pour[/Pour/]\n"
+       "  pour --> done([Drink])\n",
+       {{0, 2, TERM, "Start"},
+        {1, 2, PROC, "Boil water"},
+        {2, 2, DESC, "Hot?"},
+        {3, 2, IPOP, "Pour"},
+        {4, 2, TERM, "Drink"}},
+       {{0, 1, ""}, {1, 2, ""}, {2, 1, "no"}, {2, 3, "yes"}, {3, 4, ""}}},
+      // Every symbol: five sources in the first row, four below them.
+      {"shapes",
+       "flowchart TD\n"
+       "  a([End]) --> b[Mix]\n"
+       "  c[/Read/] --> d[(Store)]\n"
+       "  e{{Set up}} --> f[[Call]]\n"
+       "  g>Report] --> h((Reel))\n"
+       "  i{Hot?}\n",
+       {{0, 0, TERM, "End"},
+        {1, 0, PROC, "Mix"},
+        {0, 1, IPOP, "Read"},
+        {1, 1, DISK, "Store"},
+        {0, 2, PREP, "Set up"},
+        {1, 2, AUX, "Call"},
+        {0, 3, DOC, "Report"},
+        {1, 3, TAPE, "Reel"},
+        {0, 4, DESC, "Hot?"}},
+       {{0, 1, ""}, {2, 3, ""}, {4, 5, ""}, {6, 7, ""}}},
+      // Left to right: a rank is a column; two in a rank take rows 1 and 2.
+      {"branch",
+       "flowchart LR\n"
+       "  in[/Order/] --> ok{Paid?}\n"
+       "  ok -- yes --> ship[Ship]\n"
+       "  ok -- no --> bill>Invoice]\n"
+       "  ship --> log[(Ledger)]\n"
+       "  bill --> log\n",
+       {{2, 0, IPOP, "Order"},
+        {2, 1, DESC, "Paid?"},
+        {1, 2, PROC, "Ship"},
+        {2, 2, DOC, "Invoice"},
+        {2, 3, DISK, "Ledger"}},
+       {{0, 1, ""}, {1, 2, "yes"}, {1, 3, "no"}, {2, 4, ""}, {3, 4, ""}}},
+  };
+  return cases;
+}
+
+}  // namespace korvik::testing
