@@ -5,7 +5,9 @@
 namespace korvik {
 namespace {
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(const std::string& text) {
+  return "'" + text + "'";
+}
 
 std::string symbolWords(const Chart& chart, int index) {
   const ChartSymbol& symbol = chart.symbols[static_cast<std::size_t>(index)];
@@ -38,7 +40,8 @@ std::string describeChart(const Chart& chart) {
     const char* arrow = connection.direction == Direction::Forward    ? " -> "
                         : connection.direction == Direction::BothWays ? " <-> "
                                                                       : " -- ";
-    out += "Line " + symbolWords(chart, connection.from) + arrow + symbolWords(chart, connection.to);
+    out +=
+        "Line " + symbolWords(chart, connection.from) + arrow + symbolWords(chart, connection.to);
     if (connection.label) {
       out += ", labelled " + quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text);
     }

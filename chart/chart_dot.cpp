@@ -54,7 +54,8 @@ std::string chartToDot(const Chart& chart) {
     if (connection.direction == Direction::BothWays) attributes = "dir=both";
     if (connection.label) {
       if (!attributes.empty()) attributes += ", ";
-      attributes += "label=" + quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text);
+      attributes +=
+          "label=" + quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text);
     }
     out += "  " + chartNodeId(chart.symbols[static_cast<std::size_t>(connection.from)]) + " -> " +
            chartNodeId(chart.symbols[static_cast<std::size_t>(connection.to)]);

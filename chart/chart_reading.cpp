@@ -36,7 +36,9 @@ PixelMap::PixelMap(const GraphicsScreen& screen)
   }
 }
 
-bool onGridLine(int x, int y) { return isGridColumn(x) || (x >= kGridRowLeft && isGridRow(y)); }
+bool onGridLine(int x, int y) {
+  return isGridColumn(x) || (x >= kGridRowLeft && isGridRow(y));
+}
 
 bool showsGridOverlay(const PixelMap& map) {
   // The crossings are left out: the overlay of old stamped them twice.

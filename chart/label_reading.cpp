@@ -120,7 +120,8 @@ void readLabels(const PixelMap& map, bool grid, Chart& chart, LabelCells& cells)
   for (int row = 0; row < kTextRows; ++row) {
     RowRuns runs(row, chart, cells);
     for (int column = kFirstLabelColumn; column < kTextColumns; ++column) {
-      runs.take(column, characterOf(cellBits(map, row, column), grid ? gridBits(row, column) : none));
+      runs.take(column,
+                characterOf(cellBits(map, row, column), grid ? gridBits(row, column) : none));
     }
     runs.finish();
   }

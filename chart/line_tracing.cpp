@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/reading_steps.h"
+#include "chart/symbol_shapes.h"
 
 namespace korvik::reading {
 namespace {
@@ -23,8 +24,9 @@ constexpr int kLabelReach = 12;
 // symbol's own text: one written over the top or bottom edge has its middle
 // just outside.
 constexpr int kInsideMargin = 4;
-// A free line is at least this many pixels long, so that specks are not lines.
-constexpr int kShortestFreeLine = 8;
+// A free line is at least this many pixels long, so that specks and
+// scattered dots are not lines.
+constexpr int kShortestFreeLine = 16;
 // An arrowhead's filled wedge: how far from the tip it may start and how long
 // it may be, and how far out a slice across it is looked at.
 constexpr int kWedgeStartLimit = 2;
@@ -253,6 +255,13 @@ std::optional<FreeLine> straightLine(const Component& component, int allowedOff)
   }
   const FreeLine line{{first % kScreenWidth, first / kScreenWidth},
                       {last % kScreenWidth, last / kScreenWidth}};
+  // The line rule lights one pixel a step along the longer axis; an
+  // arrowhead adds its wedge.
+  const int steps = std::max(std::abs(line.to.x - line.from.x), std::abs(line.to.y - line.from.y));
+  const auto count = static_cast<int>(component.pixels.size());
+  if (steps + 1 < kShortestFreeLine || count < steps + 1 || count > steps + 1 + allowedOff) {
+    return std::nullopt;
+  }
   int off = 0;
   for (int at : component.pixels) {
     if (distanceToSegment(at % kScreenWidth, at / kScreenWidth, line.from, line.to) > 1.0) ++off;
@@ -290,9 +299,10 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
     Component& component = components[id];
     for (std::size_t s = 0; s < chart.symbols.size(); ++s) {
       const Frame frame = symbolFrame(chart.symbols[s]);
-      const bool touches = std::any_of(component.pixels.begin(), component.pixels.end(), [&](int at) {
-        return within(frame, kTouchMargin, at % kScreenWidth, at / kScreenWidth);
-      });
+      const bool touches =
+          std::any_of(component.pixels.begin(), component.pixels.end(), [&](int at) {
+            return within(frame, kTouchMargin, at % kScreenWidth, at / kScreenWidth);
+          });
       if (touches) component.touched.push_back(static_cast<int>(s));
     }
     const auto touchedCount = static_cast<int>(component.touched.size());
@@ -301,12 +311,13 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
       const ArrowheadFinder finder(component, owner, static_cast<int>(id));
       std::vector<bool> arrowAt;
       for (int s : component.touched) {
-        arrowAt.push_back(finder.endsInArrowhead(symbolFrame(chart.symbols[static_cast<std::size_t>(s)])));
+        arrowAt.push_back(
+            finder.endsInArrowhead(symbolFrame(chart.symbols[static_cast<std::size_t>(s)])));
       }
       addConnections(chart, component, arrowAt);
       continue;
     }
-    if (thin && static_cast<int>(component.pixels.size()) >= kShortestFreeLine) {
+    if (thin) {
       if (auto line = straightLine(component, touchedCount == 0 ? 0 : 16)) {
         chart.freeLines.push_back(*line);
         continue;
@@ -322,6 +333,28 @@ double gap(int l1, int t1, int r1, int b1, int l2, int t2, int r2, int b2) {
   const int dx = std::max({0, l2 - r1, l1 - r2});
   const int dy = std::max({0, t2 - b1, t1 - b2});
   return std::hypot(dx, dy);
+}
+
+// How far a rectangle lies from a symbol's outline (a diamond's frame has
+// empty corners, where a label beside its line may stand).
+double distanceToOutline(const ChartSymbol& symbol, int left, int top, int right, int bottom) {
+  const Frame frame = symbolFrame(symbol);
+  const double far = std::numeric_limits<double>::max();
+  if (gap(left, top, right, bottom, frame.left, frame.top, frame.right, frame.bottom) >
+      kLabelReach) {
+    return far;
+  }
+  const StampImage& image = symbolImage(symbol.kind);
+  double nearest = far;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (!image.pixel(x, y)) continue;
+      const int px = frame.left + x;
+      const int py = frame.top + y;
+      nearest = std::min(nearest, gap(left, top, right, bottom, px, py, px, py));
+    }
+  }
+  return nearest;
 }
 
 void placeLabels(Chart& chart, const std::vector<Component>& components,
@@ -346,7 +379,7 @@ void placeLabels(Chart& chart, const std::vector<Component>& components,
         chart.symbols[s].labels.push_back(static_cast<int>(l));
         break;
       }
-      const double d = gap(left, top, right, bottom, frame.left, frame.top, frame.right, frame.bottom);
+      const double d = distanceToOutline(chart.symbols[s], left, top, right, bottom);
       if (d < nearestSymbol) {
         nearestSymbol = d;
         symbol = static_cast<int>(s);
@@ -355,8 +388,10 @@ void placeLabels(Chart& chart, const std::vector<Component>& components,
     if (label.symbol) continue;
     double nearestLine = std::numeric_limits<double>::max();
     int line = -1;
-    for (int y = std::max(0, top - kLabelReach); y <= std::min(kScreenHeight - 1, bottom + kLabelReach); ++y) {
-      for (int x = std::max(0, left - kLabelReach); x <= std::min(kScreenWidth - 1, right + kLabelReach); ++x) {
+    for (int y = std::max(0, top - kLabelReach);
+         y <= std::min(kScreenHeight - 1, bottom + kLabelReach); ++y) {
+      for (int x = std::max(0, left - kLabelReach);
+           x <= std::min(kScreenWidth - 1, right + kLabelReach); ++x) {
         const int id = owner[static_cast<std::size_t>(PixelMap::index(x, y))];
         if (id < 0 || components[static_cast<std::size_t>(id)].connections.empty()) continue;
         const double d = gap(left, top, right, bottom, x, y, x, y);

@@ -77,8 +77,8 @@ Count countAt(const PixelMap& map, const LabelCells& cells, const std::vector<Of
 
 // How well the pattern fits at the position, or a negative number when it
 // does not fit at all.
-double fitOf(const PixelMap& map, const LabelCells& cells, const SymbolPattern& pattern,
-             int left, int top) {
+double fitOf(const PixelMap& map, const LabelCells& cells, const SymbolPattern& pattern, int left,
+             int top) {
   const Count outline = countAt(map, cells, pattern.outline, left, top);
   const auto total = static_cast<int>(pattern.outline.size());
   if (outline.looked * 2 < total || outline.lit * 10 < outline.looked * 9) return -1;
@@ -108,7 +108,8 @@ void findSymbols(PixelMap& map, const LabelCells& cells, Chart& chart) {
       if (bestFit < 0) continue;
       chart.symbols.push_back({SymbolKind(best), cell, {}});
       for (const Offset& offset : patterns()[static_cast<std::size_t>(best)].outline) {
-        if (map.at(left + offset.dx, top + offset.dy)) map.explain(left + offset.dx, top + offset.dy);
+        if (map.at(left + offset.dx, top + offset.dy))
+          map.explain(left + offset.dx, top + offset.dy);
       }
     }
   }

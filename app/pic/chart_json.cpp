@@ -43,7 +43,9 @@ Json indexOrNull(const std::optional<int>& index) {
   return index ? Json(*index) : Json(nullptr);
 }
 
-Json point(const ChartPoint& p) { return Json{{"x", p.x}, {"y", p.y}}; }
+Json point(const ChartPoint& p) {
+  return Json{{"x", p.x}, {"y", p.y}};
+}
 
 Json symbolsOf(const Chart& chart) {
   Json symbols = Json::array();
@@ -63,15 +65,15 @@ Json symbolsOf(const Chart& chart) {
 Json labelsOf(const Chart& chart) {
   Json labels = Json::array();
   for (const ChartLabel& label : chart.labels) {
-    labels.push_back(
-        Json{{"text", label.text},
-             {"row", label.row},
-             {"column", label.column},
-             {"placement", placementName(label.placement)},
-             {"symbol", label.symbol ? Json(chartNodeId(chart.symbols[static_cast<std::size_t>(
-                                           *label.symbol)]))
-                                     : Json(nullptr)},
-             {"connection", indexOrNull(label.connection)}});
+    labels.push_back(Json{
+        {"text", label.text},
+        {"row", label.row},
+        {"column", label.column},
+        {"placement", placementName(label.placement)},
+        {"symbol", label.symbol
+                       ? Json(chartNodeId(chart.symbols[static_cast<std::size_t>(*label.symbol)]))
+                       : Json(nullptr)},
+        {"connection", indexOrNull(label.connection)}});
   }
   return labels;
 }
@@ -112,14 +114,10 @@ Json othersOf(const Chart& chart) {
 }  // namespace
 
 std::string chartToJson(const Chart& chart) {
-  const Json document{{"format", "korvik-chart"},
-                      {"version", kFormatVersion},
-                      {"gridOverlay", chart.gridOverlay},
-                      {"symbols", symbolsOf(chart)},
-                      {"labels", labelsOf(chart)},
-                      {"connections", connectionsOf(chart)},
-                      {"freeLines", freeLinesOf(chart)},
-                      {"others", othersOf(chart)}};
+  const Json document{{"format", "korvik-chart"},         {"version", kFormatVersion},
+                      {"gridOverlay", chart.gridOverlay}, {"symbols", symbolsOf(chart)},
+                      {"labels", labelsOf(chart)},        {"connections", connectionsOf(chart)},
+                      {"freeLines", freeLinesOf(chart)},  {"others", othersOf(chart)}};
   return document.dump(2) + "\n";
 }
 

@@ -19,7 +19,9 @@ constexpr Place kPrepCell{48, 28};
 constexpr Place kTapeCell{48, 44};
 
 // An arrow place inside each placement cell (row and column 0 to 4).
-Place insideCell(int row, int column) { return {96 + 112 * column, 12 + 40 * row}; }
+Place insideCell(int row, int column) {
+  return {96 + 112 * column, 12 + 40 * row};
+}
 
 Chart chartOf(const KorvikRun& run) {
   // The dump is a picture file: its data follows the 7-byte header.
@@ -29,8 +31,8 @@ Chart chartOf(const KorvikRun& run) {
 
 // The side strip (palette, menu, the arrow parked there) is the one other mark.
 void expectOnlyTheStrip(const Chart& chart) {
-  ASSERT_EQ(chart.others.size(), 1u) << "first other mark at x " << chart.others[1].left << ", y "
-                                     << chart.others[1].top;
+  ASSERT_EQ(chart.others.size(), 1u)
+      << "first other mark at x " << chart.others[1].left << ", y " << chart.others[1].top;
   EXPECT_EQ(chart.others[0].area, OtherArea::SideStrip);
 }
 
@@ -49,11 +51,10 @@ TEST(ChartReadingOfEditorPictures, EverySymbolInEveryCell) {
   const struct {
     SymbolKind kind;
     Place palette;
-  } kinds[] = {{SymbolKind::PROC, kProcCell}, {SymbolKind::DOC, kDocCell},
-               {SymbolKind::DESC, kDescCell}, {SymbolKind::AUX, kAuxCell},
-               {SymbolKind::DISK, kDiskCell}, {SymbolKind::IPOP, kIpopCell},
-               {SymbolKind::PREP, kPrepCell}, {SymbolKind::TAPE, kTapeCell},
-               {SymbolKind::TERM, kTermCell}};
+  } kinds[] = {
+      {SymbolKind::PROC, kProcCell}, {SymbolKind::DOC, kDocCell},   {SymbolKind::DESC, kDescCell},
+      {SymbolKind::AUX, kAuxCell},   {SymbolKind::DISK, kDiskCell}, {SymbolKind::IPOP, kIpopCell},
+      {SymbolKind::PREP, kPrepCell}, {SymbolKind::TAPE, kTapeCell}, {SymbolKind::TERM, kTermCell}};
   for (const auto& [kind, palette] : kinds) {
     Script script;
     script.enterAt(palette);
