@@ -13,10 +13,10 @@ namespace korvik {
 // cells, the labels in the text cells, the lines that join symbols, and what
 // could be none of these. Indices refer into the chart's own vectors.
 
-struct ChartPoint {
+struct PixelPoint {
   int x = 0;
   int y = 0;
-  friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
 struct ChartSymbol {
@@ -26,7 +26,7 @@ struct ChartSymbol {
   std::vector<int> labels;
 };
 
-enum class LabelPlacement {
+enum class LabelRole {
   InsideSymbol,  // the symbol's own text
   BesideSymbol,  // next to a symbol, outside its frame
   OnConnection,  // beside (or over) a line that joins symbols
@@ -39,26 +39,26 @@ struct ChartLabel {
   // row 1 to 25, column 1 to 80. The label covers `text.size()` cells.
   int row = 1;
   int column = 1;
-  LabelPlacement placement = LabelPlacement::Free;
+  LabelRole placement = LabelRole::Free;
   std::optional<int> symbol;
   std::optional<int> connection;
 };
 
 // How a connection's arrowheads point, in the order `from`, `to`.
-enum class Direction { None, Forward, BothWays };
+enum class ArrowDirection { None, Forward, BothWays };
 
 struct ChartConnection {
   int from = 0;
   int to = 0;
-  Direction direction = Direction::None;
+  ArrowDirection direction = ArrowDirection::None;
   // The nearest label beside the line, if any.
   std::optional<int> label;
 };
 
 // A straight line that joins no two symbols.
 struct FreeLine {
-  ChartPoint from;
-  ChartPoint to;
+  PixelPoint from;
+  PixelPoint to;
 };
 
 enum class OtherArea {

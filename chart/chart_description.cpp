@@ -1,69 +1,79 @@
 #include <string>
 
-#include "chart/chart_text.h"
+#include "chart/chart_forms.h"
+#include "chart/text_joining.h"
 
 namespace korvik {
 namespace {
 
 std::string quoted(const std::string& text) {
-  return "'" + text + "'";
+  return joined({"'", text, "'"});
+}
+
+std::string number(int n) {
+  return std::to_string(n);
 }
 
 std::string symbolWords(const Chart& chart, int index) {
   const ChartSymbol& symbol = chart.symbols[static_cast<std::size_t>(index)];
   std::string words = symbolKindName(symbol.kind);
   const std::string text = symbolText(chart, symbol);
-  if (!text.empty()) words += " " + quoted(text);
-  return words + " (row " + std::to_string(symbol.cell.row + 1) + ", column " +
-         std::to_string(symbol.cell.column + 1) + ")";
+  if (!text.empty()) words += joined({" ", quoted(text)});
+  return joined({words, " (row ", number(symbol.cell.row + 1), ", column ",
+                 number(symbol.cell.column + 1), ")"});
 }
 
 std::string count(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+  return joined({std::to_string(n), " ", n == 1 ? one : many});
 }
 
 std::string textCell(const ChartLabel& label) {
-  return "text row " + std::to_string(label.row) + ", column " + std::to_string(label.column);
+  return joined({"text row ", number(label.row), ", column ", number(label.column)});
+}
+
+std::string point(PixelPoint p) {
+  return joined({"(", number(p.x), ", ", number(p.y), ")"});
 }
 
 }  // namespace
 
 std::string describeChart(const Chart& chart) {
-  std::string out = "Chart: " + count(chart.symbols.size(), "symbol", "symbols") + ", " +
-                    count(chart.connections.size(), "connection", "connections") + ", " +
-                    count(chart.labels.size(), "label", "labels") + ".\n";
+  std::string out = joined({"Chart: ", count(chart.symbols.size(), "symbol", "symbols"), ", ",
+                            count(chart.connections.size(), "connection", "connections"), ", ",
+                            count(chart.labels.size(), "label", "labels"), ".\n"});
   if (chart.gridOverlay) out += "The grid overlay is shown.\n";
   for (std::size_t s = 0; s < chart.symbols.size(); ++s) {
-    out += "Symbol " + symbolWords(chart, static_cast<int>(s)) + ".\n";
+    out += joined({"Symbol ", symbolWords(chart, static_cast<int>(s)), ".\n"});
   }
   for (const ChartConnection& connection : chart.connections) {
-    const char* arrow = connection.direction == Direction::Forward    ? " -> "
-                        : connection.direction == Direction::BothWays ? " <-> "
-                                                                      : " -- ";
-    out +=
-        "Line " + symbolWords(chart, connection.from) + arrow + symbolWords(chart, connection.to);
+    const char* arrow = connection.direction == ArrowDirection::Forward    ? " -> "
+                        : connection.direction == ArrowDirection::BothWays ? " <-> "
+                                                                           : " -- ";
+    out += joined(
+        {"Line ", symbolWords(chart, connection.from), arrow, symbolWords(chart, connection.to)});
     if (connection.label) {
-      out += ", labelled " + quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text);
+      out += joined(
+          {", labelled ", quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text)});
     }
-    if (connection.direction == Direction::None) out += ", no direction shown";
+    if (connection.direction == ArrowDirection::None) out += ", no direction shown";
     out += ".\n";
   }
   for (const ChartLabel& label : chart.labels) {
-    if (label.placement == LabelPlacement::BesideSymbol) {
-      out += "Label " + quoted(label.text) + " beside " + symbolWords(chart, *label.symbol) + ".\n";
-    } else if (label.placement == LabelPlacement::Free) {
-      out += "Label " + quoted(label.text) + " at " + textCell(label) + ".\n";
+    if (label.placement == LabelRole::BesideSymbol) {
+      out += joined(
+          {"Label ", quoted(label.text), " beside ", symbolWords(chart, *label.symbol), ".\n"});
+    } else if (label.placement == LabelRole::Free) {
+      out += joined({"Label ", quoted(label.text), " at ", textCell(label), ".\n"});
     }
   }
   for (const FreeLine& line : chart.freeLines) {
-    out += "Free line from (" + std::to_string(line.from.x) + ", " + std::to_string(line.from.y) +
-           ") to (" + std::to_string(line.to.x) + ", " + std::to_string(line.to.y) + ").\n";
+    out += joined({"Free line from ", point(line.from), " to ", point(line.to), ".\n"});
   }
   for (const OtherMark& mark : chart.others) {
-    out += std::string(mark.area == OtherArea::SideStrip ? "Side strip" : "Other mark") + ": " +
-           count(static_cast<std::size_t>(mark.pixels), "pixel", "pixels") + " in x " +
-           std::to_string(mark.left) + " to " + std::to_string(mark.right) + ", y " +
-           std::to_string(mark.top) + " to " + std::to_string(mark.bottom) + ".\n";
+    out += joined({mark.area == OtherArea::SideStrip ? "Side strip" : "Other mark", ": ",
+                   count(static_cast<std::size_t>(mark.pixels), "pixel", "pixels"), " in x ",
+                   number(mark.left), " to ", number(mark.right), ", y ", number(mark.top), " to ",
+                   number(mark.bottom), ".\n"});
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "chart/chart_text.h"
+#include "chart/chart_forms.h"
+#include "chart/text_joining.h"
 
 namespace korvik {
 namespace {
@@ -45,24 +46,25 @@ std::string quoted(const std::string& text) {
 std::string chartToDot(const Chart& chart) {
   std::string out = "digraph chart {\n";
   for (const ChartSymbol& symbol : chart.symbols) {
-    out += "  " + chartNodeId(symbol) + " [" + dotShape(symbol.kind) +
-           ", label=" + quoted(symbolText(chart, symbol)) + "];\n";
+    out += joined({"  ", chartNodeId(symbol), " [", dotShape(symbol.kind),
+                   ", label=", quoted(symbolText(chart, symbol)), "];\n"});
   }
   for (const ChartConnection& connection : chart.connections) {
     std::string attributes;
-    if (connection.direction == Direction::None) attributes = "dir=none";
-    if (connection.direction == Direction::BothWays) attributes = "dir=both";
+    if (connection.direction == ArrowDirection::None) attributes = "dir=none";
+    if (connection.direction == ArrowDirection::BothWays) attributes = "dir=both";
     if (connection.label) {
       if (!attributes.empty()) attributes += ", ";
-      attributes +=
-          "label=" + quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text);
+      attributes += joined(
+          {"label=", quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text)});
     }
-    out += "  " + chartNodeId(chart.symbols[static_cast<std::size_t>(connection.from)]) + " -> " +
-           chartNodeId(chart.symbols[static_cast<std::size_t>(connection.to)]);
-    if (!attributes.empty()) out += " [" + attributes + "]";
+    out += joined({"  ", chartNodeId(chart.symbols[static_cast<std::size_t>(connection.from)]),
+                   " -> ", chartNodeId(chart.symbols[static_cast<std::size_t>(connection.to)])});
+    if (!attributes.empty()) out += joined({" [", attributes, "]"});
     out += ";\n";
   }
-  return out + "}\n";
+  out += "}\n";
+  return out;
 }
 
 }  // namespace korvik

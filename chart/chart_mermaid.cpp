@@ -1,6 +1,7 @@
 #include <string>
 
-#include "chart/chart_text.h"
+#include "chart/chart_forms.h"
+#include "chart/text_joining.h"
 
 namespace korvik {
 namespace {
@@ -25,7 +26,7 @@ Shape mermaidShape(SymbolKind kind) {
     case SymbolKind::DOC:
       return {">", "]"};
     case SymbolKind::AUX:
-      return {"(", ")"};
+      return {"[[", "]]"};
     case SymbolKind::PREP:
       return {"{{", "}}"};
     case SymbolKind::TAPE:
@@ -55,31 +56,33 @@ std::string chartToMermaid(const Chart& chart) {
   std::string out = "flowchart TD\n";
   for (const ChartSymbol& symbol : chart.symbols) {
     const Shape shape = mermaidShape(symbol.kind);
-    out += "  " + chartNodeId(symbol) + shape.open + quoted(symbolText(chart, symbol)) +
-           shape.close + "\n";
+    out += joined({"  ", chartNodeId(symbol), shape.open, quoted(symbolText(chart, symbol)),
+                   shape.close, "\n"});
   }
   for (const ChartConnection& connection : chart.connections) {
-    const char* edge = connection.direction == Direction::Forward    ? " -->"
-                       : connection.direction == Direction::BothWays ? " <-->"
-                                                                     : " ---";
-    out += "  " + chartNodeId(chart.symbols[static_cast<std::size_t>(connection.from)]) + edge;
+    const char* edge = connection.direction == ArrowDirection::Forward    ? " -->"
+                       : connection.direction == ArrowDirection::BothWays ? " <-->"
+                                                                          : " ---";
+    out +=
+        joined({"  ", chartNodeId(chart.symbols[static_cast<std::size_t>(connection.from)]), edge});
     if (connection.label) {
-      out += "|" + quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text) + "|";
+      out += joined(
+          {"|", quoted(chart.labels[static_cast<std::size_t>(*connection.label)].text), "|"});
     }
-    out += " " + chartNodeId(chart.symbols[static_cast<std::size_t>(connection.to)]) + "\n";
+    out += joined({" ", chartNodeId(chart.symbols[static_cast<std::size_t>(connection.to)]), "\n"});
   }
   for (const ChartLabel& label : chart.labels) {
-    if (label.placement == LabelPlacement::Free) {
-      out += "  %% label " + quoted(label.text) + " at row " + std::to_string(label.row) +
-             ", column " + std::to_string(label.column) + "\n";
-    } else if (label.placement == LabelPlacement::BesideSymbol) {
-      out += "  %% label " + quoted(label.text) + " beside " +
-             chartNodeId(chart.symbols[static_cast<std::size_t>(*label.symbol)]) + "\n";
+    if (label.placement == LabelRole::Free) {
+      out += joined({"  %% label ", quoted(label.text), " at row ", std::to_string(label.row),
+                     ", column ", std::to_string(label.column), "\n"});
+    } else if (label.placement == LabelRole::BesideSymbol) {
+      out += joined({"  %% label ", quoted(label.text), " beside ",
+                     chartNodeId(chart.symbols[static_cast<std::size_t>(*label.symbol)]), "\n"});
     }
   }
   for (const FreeLine& line : chart.freeLines) {
-    out += "  %% line from " + std::to_string(line.from.x) + "," + std::to_string(line.from.y) +
-           " to " + std::to_string(line.to.x) + "," + std::to_string(line.to.y) + "\n";
+    out += joined({"  %% line from ", std::to_string(line.from.x), ",", std::to_string(line.from.y),
+                   " to ", std::to_string(line.to.x), ",", std::to_string(line.to.y), "\n"});
   }
   return out;
 }

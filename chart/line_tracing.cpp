@@ -234,7 +234,7 @@ class ArrowheadFinder {
   int id_;
 };
 
-double distanceToSegment(double px, double py, ChartPoint a, ChartPoint b) {
+double distanceToSegment(double px, double py, PixelPoint a, PixelPoint b) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double lengthSquared = dx * dx + dy * dy;
@@ -276,18 +276,19 @@ void addConnections(Chart& chart, Component& component, const std::vector<bool>&
   for (std::size_t i = 0; i < component.touched.size(); ++i) {
     (arrowAt[i] ? targets : sources).push_back(component.touched[i]);
   }
-  auto add = [&](int from, int to, Direction direction) {
+  auto add = [&](int from, int to, ArrowDirection direction) {
     component.connections.push_back(static_cast<int>(chart.connections.size()));
     chart.connections.push_back({from, to, direction, std::nullopt});
   };
   if (!sources.empty() && !targets.empty()) {
     for (int from : sources) {
-      for (int to : targets) add(from, to, Direction::Forward);
+      for (int to : targets) add(from, to, ArrowDirection::Forward);
     }
     return;
   }
   // Arrowheads at every end, or at none: each pair once, in the chart's order.
-  const Direction direction = targets.empty() ? Direction::None : Direction::BothWays;
+  const ArrowDirection direction =
+      targets.empty() ? ArrowDirection::None : ArrowDirection::BothWays;
   const std::vector<int>& all = component.touched;
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) add(all[i], all[j], direction);
@@ -374,7 +375,7 @@ void placeLabels(Chart& chart, const std::vector<Component>& components,
     for (std::size_t s = 0; s < chart.symbols.size(); ++s) {
       const Frame frame = symbolFrame(chart.symbols[s]);
       if (within(frame, kInsideMargin, middleX, middleY)) {
-        label.placement = LabelPlacement::InsideSymbol;
+        label.placement = LabelRole::InsideSymbol;
         label.symbol = static_cast<int>(s);
         chart.symbols[s].labels.push_back(static_cast<int>(l));
         break;
@@ -402,7 +403,7 @@ void placeLabels(Chart& chart, const std::vector<Component>& components,
       }
     }
     if (line >= 0 && nearestLine <= kLabelReach && nearestLine <= nearestSymbol) {
-      label.placement = LabelPlacement::OnConnection;
+      label.placement = LabelRole::OnConnection;
       const std::vector<int>& joined = components[static_cast<std::size_t>(line)].connections;
       label.connection = joined.front();
       for (int c : joined) {
@@ -412,7 +413,7 @@ void placeLabels(Chart& chart, const std::vector<Component>& components,
         }
       }
     } else if (symbol >= 0 && nearestSymbol <= kLabelReach) {
-      label.placement = LabelPlacement::BesideSymbol;
+      label.placement = LabelRole::BesideSymbol;
       label.symbol = symbol;
     }
   }

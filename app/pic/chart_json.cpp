@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chart/chart_text.h"
+#include "chart/chart_forms.h"
 
 namespace korvik::pic {
 namespace {
@@ -13,27 +13,27 @@ using Json = nlohmann::ordered_json;
 // new fields may come without it.
 constexpr int kFormatVersion = 1;
 
-const char* placementName(LabelPlacement placement) {
+const char* roleName(LabelRole placement) {
   switch (placement) {
-    case LabelPlacement::InsideSymbol:
+    case LabelRole::InsideSymbol:
       return "inside";
-    case LabelPlacement::BesideSymbol:
+    case LabelRole::BesideSymbol:
       return "beside";
-    case LabelPlacement::OnConnection:
+    case LabelRole::OnConnection:
       return "connection";
-    case LabelPlacement::Free:
+    case LabelRole::Free:
       break;
   }
   return "free";
 }
 
-const char* directionName(Direction direction) {
+const char* directionName(ArrowDirection direction) {
   switch (direction) {
-    case Direction::Forward:
+    case ArrowDirection::Forward:
       return "forward";
-    case Direction::BothWays:
+    case ArrowDirection::BothWays:
       return "both";
-    case Direction::None:
+    case ArrowDirection::None:
       break;
   }
   return "none";
@@ -43,7 +43,7 @@ Json indexOrNull(const std::optional<int>& index) {
   return index ? Json(*index) : Json(nullptr);
 }
 
-Json point(const ChartPoint& p) {
+Json point(const PixelPoint& p) {
   return Json{{"x", p.x}, {"y", p.y}};
 }
 
@@ -69,7 +69,7 @@ Json labelsOf(const Chart& chart) {
         {"text", label.text},
         {"row", label.row},
         {"column", label.column},
-        {"placement", placementName(label.placement)},
+        {"placement", roleName(label.placement)},
         {"symbol", label.symbol
                        ? Json(chartNodeId(chart.symbols[static_cast<std::size_t>(*label.symbol)]))
                        : Json(nullptr)},

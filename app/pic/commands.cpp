@@ -10,8 +10,8 @@
 #include "app/pic/png_input.h"
 #include "app/pic/png_output.h"
 #include "app/pic/svg_output.h"
+#include "chart/chart_forms.h"
 #include "chart/chart_reading.h"
-#include "chart/chart_text.h"
 #include "host/output/output_file.h"
 
 namespace korvik::pic {

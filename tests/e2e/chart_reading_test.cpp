@@ -113,13 +113,13 @@ void expectSmallChart(const Chart& chart, const std::string& how) {
   const struct {
     const char* text;
     int row, column;
-    LabelPlacement placement;
+    LabelRole placement;
     int symbol;
-  } labels[] = {{"START HERE", 1, 41, LabelPlacement::InsideSymbol, 1},
-                {"BOIL", 3, 28, LabelPlacement::InsideSymbol, 0},
-                {"NOTE", 5, 67, LabelPlacement::Free, -1},
-                {"YES", 7, 40, LabelPlacement::BesideSymbol, 2},
-                {"HOT?", 8, 31, LabelPlacement::InsideSymbol, 2}};
+  } labels[] = {{"START HERE", 1, 41, LabelRole::InsideSymbol, 1},
+                {"BOIL", 3, 28, LabelRole::InsideSymbol, 0},
+                {"NOTE", 5, 67, LabelRole::Free, -1},
+                {"YES", 7, 40, LabelRole::BesideSymbol, 2},
+                {"HOT?", 8, 31, LabelRole::InsideSymbol, 2}};
   for (std::size_t i = 0; i < 5; ++i) {
     const ChartLabel& label = chart.labels[i];
     EXPECT_EQ(label.text, labels[i].text);
@@ -132,7 +132,7 @@ void expectSmallChart(const Chart& chart, const std::string& how) {
   ASSERT_EQ(chart.connections.size(), 1u);
   EXPECT_EQ(chart.connections[0].from, 0);
   EXPECT_EQ(chart.connections[0].to, 2);
-  EXPECT_EQ(chart.connections[0].direction, Direction::None);
+  EXPECT_EQ(chart.connections[0].direction, ArrowDirection::None);
   EXPECT_TRUE(chart.freeLines.empty());
   expectOnlyTheStrip(chart);
 }

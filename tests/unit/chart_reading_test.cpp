@@ -107,7 +107,7 @@ TEST(ChartReading, LabelsAreReadFromTheirCells) {
   EXPECT_EQ(chart.labels[2].text, "MAKE TEA");
   EXPECT_EQ(chart.labels[2].row, 20);
   EXPECT_EQ(chart.labels[2].column, 40);
-  EXPECT_EQ(chart.labels[2].placement, LabelPlacement::Free);
+  EXPECT_EQ(chart.labels[2].placement, LabelRole::Free);
   EXPECT_FALSE(chart.others.empty());  // the question and exclamation marks
 }
 
@@ -122,7 +122,7 @@ TEST(ChartReading, SymbolWithALabelOverItsOutline) {
   EXPECT_EQ(chart.symbols[0].kind, SymbolKind::PROC);
   ASSERT_EQ(chart.labels.size(), 1u);
   EXPECT_EQ(chart.labels[0].text, "BOIL WATER!!");
-  EXPECT_EQ(chart.labels[0].placement, LabelPlacement::InsideSymbol);
+  EXPECT_EQ(chart.labels[0].placement, LabelRole::InsideSymbol);
   EXPECT_TRUE(chart.others.empty());
 }
 
@@ -136,7 +136,7 @@ TEST(ChartReading, PlainLineJoinsTwoSymbolsWithoutDirection) {
   ASSERT_EQ(chart.connections.size(), 1u);
   EXPECT_EQ(chart.connections[0].from, 0);
   EXPECT_EQ(chart.connections[0].to, 1);
-  EXPECT_EQ(chart.connections[0].direction, Direction::None);
+  EXPECT_EQ(chart.connections[0].direction, ArrowDirection::None);
   EXPECT_TRUE(chart.others.empty());
 }
 
@@ -177,7 +177,7 @@ TEST(ChartReading, ArrowheadGivesTheDirection) {
       const Chart chart = readChart(*screen);
       ASSERT_EQ(chart.connections.size(), 1u) << c.name;
       const ChartConnection& connection = chart.connections[0];
-      EXPECT_EQ(connection.direction, arrowhead ? Direction::Forward : Direction::None)
+      EXPECT_EQ(connection.direction, arrowhead ? ArrowDirection::Forward : ArrowDirection::None)
           << c.name << (arrowhead ? " with" : " without") << " arrowhead";
       EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.from)].cell, c.from) << c.name;
       EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.to)].cell, c.to) << c.name;
@@ -199,10 +199,10 @@ TEST(ChartReading, LabelBesideALineBelongsToItsConnection) {
   ASSERT_EQ(chart.connections.size(), 1u);
   ASSERT_EQ(chart.labels.size(), 2u);
   EXPECT_EQ(chart.labels[0].text, "YES");
-  EXPECT_EQ(chart.labels[0].placement, LabelPlacement::OnConnection);
+  EXPECT_EQ(chart.labels[0].placement, LabelRole::OnConnection);
   EXPECT_EQ(chart.labels[0].connection, 0);
   EXPECT_EQ(chart.connections[0].label, 0);
-  EXPECT_EQ(chart.labels[1].placement, LabelPlacement::InsideSymbol);
+  EXPECT_EQ(chart.labels[1].placement, LabelRole::InsideSymbol);
   EXPECT_EQ(chart.labels[1].symbol, 0);
 }
 
@@ -211,8 +211,8 @@ TEST(ChartReading, FreeLineHasItsEnds) {
   drawLine(*screen, 100, 150, 300, 190);
   const Chart chart = readChart(*screen);
   ASSERT_EQ(chart.freeLines.size(), 1u);
-  EXPECT_EQ(chart.freeLines[0].from, (ChartPoint{100, 150}));
-  EXPECT_EQ(chart.freeLines[0].to, (ChartPoint{300, 190}));
+  EXPECT_EQ(chart.freeLines[0].from, (PixelPoint{100, 150}));
+  EXPECT_EQ(chart.freeLines[0].to, (PixelPoint{300, 190}));
   EXPECT_TRUE(chart.others.empty());
 }
 

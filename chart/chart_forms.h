@@ -23,7 +23,7 @@ std::string describeChart(const Chart& chart);
 
 // A Mermaid flowchart ("flowchart TD"), one node a symbol, shaped by kind:
 //   PROC [..]  DESC {..}  TERM ([..])  IPOP [/../]  DISK [(..)]
-//   DOC >..]   AUX (..)   PREP {{..}}  TAPE ((..))
+//   DOC >..]   AUX [[..]] PREP {{..}}  TAPE ((..))
 // Node text always stands in double quotes (a double quote in it as #quot;);
 // an edge is --> with an arrowhead, <--> with two, --- with none, and a
 // connection's label goes on its edge (-->|"YES"|). What is no node or edge

@@ -1,9 +1,11 @@
-#include "chart/chart_text.h"
+#include "chart/chart_forms.h"
+
+#include "chart/text_joining.h"
 
 namespace korvik {
 
 std::string chartNodeId(const ChartSymbol& symbol) {
-  return "n" + std::to_string(symbol.cell.row + 1) + std::to_string(symbol.cell.column + 1);
+  return joined({"n", std::to_string(symbol.cell.row + 1), std::to_string(symbol.cell.column + 1)});
 }
 
 std::string symbolText(const Chart& chart, const ChartSymbol& symbol) {

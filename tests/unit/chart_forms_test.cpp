@@ -1,7 +1,7 @@
 // The chart's text forms, from a chart put together by hand: what each line
 // says follows from the chart alone.
 
-#include "chart/chart_text.h"
+#include "chart/chart_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,12 @@ Chart smallChart() {
   chart.symbols = {{SymbolKind::TERM, {0, 2}, {0}},
                    {SymbolKind::DESC, {1, 2}, {1}},
                    {SymbolKind::DISK, {1, 3}, {}}};
-  chart.labels = {{"START", 2, 45, LabelPlacement::InsideSymbol, 0, std::nullopt},
-                  {"HOT?", 7, 45, LabelPlacement::InsideSymbol, 1, std::nullopt},
-                  {"NO", 7, 55, LabelPlacement::OnConnection, std::nullopt, 1},
-                  {"SAY \"HI\"", 24, 20, LabelPlacement::Free, std::nullopt, std::nullopt}};
-  chart.connections = {{0, 1, Direction::Forward, std::nullopt}, {1, 2, Direction::None, 2}};
+  chart.labels = {{"START", 2, 45, LabelRole::InsideSymbol, 0, std::nullopt},
+                  {"HOT?", 7, 45, LabelRole::InsideSymbol, 1, std::nullopt},
+                  {"NO", 7, 55, LabelRole::OnConnection, std::nullopt, 1},
+                  {"SAY \"HI\"", 24, 20, LabelRole::Free, std::nullopt, std::nullopt}};
+  chart.connections = {{0, 1, ArrowDirection::Forward, std::nullopt},
+                       {1, 2, ArrowDirection::None, 2}};
   chart.freeLines = {{{100, 150}, {300, 190}}};
   chart.others = {{OtherArea::SideStrip, 0, 0, 80, 199, 1234}};
   return chart;
@@ -60,7 +61,7 @@ TEST(ChartText, MermaidShapeOfEveryKind) {
     SymbolKind kind;
     const char* node;
   } shapes[] = {{SymbolKind::PROC, "n11[\"\"]"},   {SymbolKind::DOC, "n11>\"\"]"},
-                {SymbolKind::DESC, "n11{\"\"}"},   {SymbolKind::AUX, "n11(\"\")"},
+                {SymbolKind::DESC, "n11{\"\"}"},   {SymbolKind::AUX, "n11[[\"\"]]"},
                 {SymbolKind::DISK, "n11[(\"\")]"}, {SymbolKind::IPOP, "n11[/\"\"/]"},
                 {SymbolKind::PREP, "n11{{\"\"}}"}, {SymbolKind::TAPE, "n11((\"\"))"},
                 {SymbolKind::TERM, "n11([\"\"])"}};
