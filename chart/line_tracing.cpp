@@ -29,7 +29,8 @@ constexpr int kInsideMargin = 4;
 constexpr int kShortestFreeLine = 16;
 // An arrowhead's filled wedge: how far from the tip it may start and how long
 // it may be, and how far out a slice across it is looked at.
-constexpr int kWedgeStartLimit = 2;
+// A horizontal arrowhead may run one pixel tall for its first five columns.
+constexpr int kWedgeStartLimit = 6;
 constexpr int kLongestWedge = 12;
 constexpr int kSliceHalfWidth = 6;
 constexpr int kSlicesLookedAt = 16;
@@ -124,15 +125,26 @@ int thickPixels(const Component& component, const std::vector<int>& owner, int i
   return thick;
 }
 
+// A filled wedge found at a line's end: how many slices from the tip it
+// starts, and the pixels it spans on the screen.
+struct Wedge {
+  int start = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+bool sameWedge(const Wedge& a, const Wedge& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
 class ArrowheadFinder {
  public:
   ArrowheadFinder(const Component& component, const std::vector<int>& owner, int id)
       : component_(component), owner_(owner), id_(id) {}
 
-  // Whether the component ends on the symbol's frame in a filled wedge.
-  bool endsInArrowhead(const Frame& frame) const {
+  // The filled wedge the component ends in on the symbol's frame, if any.
+  std::optional<Wedge> arrowheadAt(const Frame& frame) const {
     const int tip = tipNear(frame);
-    if (tip < 0) return false;
+    if (tip < 0) return std::nullopt;
     const int tx = tip % kScreenWidth;
     const int ty = tip / kScreenWidth;
     // The line comes from the side where most of the nearby pixels lie.
@@ -152,7 +164,21 @@ class ArrowheadFinder {
     for (int k = 0; k < kSlicesLookedAt; ++k) {
       slices.push_back(across ? slice(tx + step * k, ty, false) : slice(tx, ty + step * k, true));
     }
-    return isWedge(slices);
+    const std::optional<std::pair<int, int>> wedge = wedgeSlices(slices);
+    if (!wedge) return std::nullopt;
+    // The wedge's rectangle: along the line from its first to its last
+    // slice, across it as wide as the half-width looked at.
+    const int a = step * wedge->first;
+    const int b = step * wedge->second;
+    Wedge found{wedge->first, 0, 0, 0, 0};
+    if (across) {
+      found = {wedge->first, tx + std::min(a, b), ty - kSliceHalfWidth, tx + std::max(a, b),
+               ty + kSliceHalfWidth};
+    } else {
+      found = {wedge->first, tx - kSliceHalfWidth, ty + std::min(a, b), tx + kSliceHalfWidth,
+               ty + std::max(a, b)};
+    }
+    return found;
   }
 
  private:
@@ -208,25 +234,28 @@ class ArrowheadFinder {
   // Slices from the tip outwards: a few thin ones at most, then two to
   // twelve filled ones, at least one three wide, all centred on the line,
   // then the line itself for two slices.
-  static bool isWedge(const std::vector<Slice>& slices) {
+  // The first and last slice of the wedge, if the slices show one.
+  static std::optional<std::pair<int, int>> wedgeSlices(const std::vector<Slice>& slices) {
     std::size_t k = 0;
     while (k < slices.size() && slices[k].count < 2) ++k;
-    if (k > kWedgeStartLimit) return false;
+    if (k > kWedgeStartLimit) return std::nullopt;
     const std::size_t start = k;
     int widest = 0;
     while (k < slices.size() && slices[k].count >= 2) {
-      if (!slices[k].filled()) return false;
+      if (!slices[k].filled()) return std::nullopt;
       widest = std::max(widest, slices[k].count);
       ++k;
     }
     const std::size_t length = k - start;
-    if (length < 2 || length > kLongestWedge || widest < 3 || k + 2 > slices.size()) return false;
-    if (slices[k].count != 1 || slices[k + 1].count != 1) return false;
+    if (length < 2 || length > kLongestWedge || widest < 3 || k + 2 > slices.size()) {
+      return std::nullopt;
+    }
+    if (slices[k].count != 1 || slices[k + 1].count != 1) return std::nullopt;
     const double axis = slices[k].centre();
     for (std::size_t i = start; i < k; ++i) {
-      if (std::abs(slices[i].centre() - axis) > 1.5) return false;
+      if (std::abs(slices[i].centre() - axis) > 1.5) return std::nullopt;
     }
-    return true;
+    return std::pair<int, int>(static_cast<int>(start), static_cast<int>(k) - 1);
   }
 
   const Component& component_;
@@ -310,11 +339,24 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
     const bool thin = thickPixels(component, owner, static_cast<int>(id)) <= 4 + 16 * touchedCount;
     if (thin && touchedCount >= 2) {
       const ArrowheadFinder finder(component, owner, static_cast<int>(id));
-      std::vector<bool> arrowAt;
+      std::vector<std::optional<Wedge>> wedges;
       for (int s : component.touched) {
-        arrowAt.push_back(
-            finder.endsInArrowhead(symbolFrame(chart.symbols[static_cast<std::size_t>(s)])));
+        wedges.push_back(
+            finder.arrowheadAt(symbolFrame(chart.symbols[static_cast<std::size_t>(s)])));
       }
+      // On a short line one wedge may be seen from both ends: it is the
+      // arrowhead of the end it lies nearer.
+      for (std::size_t i = 0; i < wedges.size(); ++i) {
+        for (std::size_t j = 0; j < wedges.size(); ++j) {
+          if (i != j && wedges[i] && wedges[j] && sameWedge(*wedges[i], *wedges[j]) &&
+              wedges[j]->start < wedges[i]->start) {
+            wedges[i].reset();
+            break;
+          }
+        }
+      }
+      std::vector<bool> arrowAt;
+      for (const std::optional<Wedge>& wedge : wedges) arrowAt.push_back(wedge.has_value());
       addConnections(chart, component, arrowAt);
       continue;
     }

@@ -140,18 +140,34 @@ TEST(ChartReading, PlainLineJoinsTwoSymbolsWithoutDirection) {
   EXPECT_TRUE(chart.others.empty());
 }
 
-// A connector down from the bottom middle of (0,1) to the top middle of
-// (1,1), x 256, its arrowhead at the end: rows 1, 3, 5, 7 pixels wide, the
-// widest on the target's outline (y 43).
+// Connectors as the editor draws them, with the tip of the arrowhead on the
+// target's outline pixel. Down from the bottom middle of (0,1) to the top
+// middle of (1,1), x 256, tip (256, 44): rows 43, 42, 41 are 3, 5 and 7
+// pixels wide.
 void connectorDown(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 256, 37, 256, 44);
+  if (!arrowhead) return;
+  for (int k = 1; k <= 3; ++k) drawLine(screen, 256 - k, 44 - k, 256 + k, 44 - k);
+}
+
+// Right from the right middle of (2,0) (x 192, y 100) to the left middle of
+// (2,1), tip (208, 100): one row tall for the five columns at the tip, three
+// for the five behind them (x 199 to 203).
+void connectorRight(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 193, 100, 208, 100);
+  if (!arrowhead) return;
+  drawLine(screen, 199, 99, 203, 99);
+  drawLine(screen, 199, 101, 203, 101);
+}
+
+// The same wedges the other way round, widest on the outline.
+void wideEndDown(GraphicsScreen& screen, bool arrowhead) {
   drawLine(screen, 256, 37, 256, 43);
   if (!arrowhead) return;
   for (int k = 0; k < 4; ++k) drawLine(screen, 256 - k, 40 + k, 256 + k, 40 + k);
 }
 
-// A connector from the right middle of (2,0) (x 192, y 100) to the left
-// middle of (2,1) (x 208): its last five columns three rows tall.
-void connectorRight(GraphicsScreen& screen, bool arrowhead) {
+void wideEndRight(GraphicsScreen& screen, bool arrowhead) {
   drawLine(screen, 193, 100, 207, 100);
   if (!arrowhead) return;
   drawLine(screen, 203, 99, 207, 99);
@@ -167,6 +183,8 @@ TEST(ChartReading, ArrowheadGivesTheDirection) {
   const Case cases[] = {
       {"down", connectorDown, {0, 1}, {1, 1}},
       {"right", connectorRight, {2, 0}, {2, 1}},
+      {"down, widest at the end", wideEndDown, {0, 1}, {1, 1}},
+      {"right, widest at the end", wideEndRight, {2, 0}, {2, 1}},
   };
   for (const Case& c : cases) {
     for (bool arrowhead : {false, true}) {
