@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "e2e/editor_script.h"
 
@@ -161,6 +164,54 @@ TEST(ChartReadingOfEditorPictures, GridOverlayShownBeforeOrAfterDrawing) {
     EXPECT_TRUE(chart.gridOverlay);
     expectSmallChart(chart, script == &after ? "grid shown after" : "grid shown before");
   }
+}
+
+TEST(ChartReadingOfEditorPictures, TheFlowchartSessionsPicture) {
+  // The reference picture of the flowchart session (flowchart_session_test):
+  // TERM, PROC, DESC and TERM down the first column from row 1, a DOC beside
+  // the DESC, a line down between each pair and one across to the DOC, six
+  // labels, the grid shown, the picture saved and loaded back.
+  const auto path =
+      std::filesystem::path(KORVIK_SOURCE_DIR) / "tests" / "fixtures" / "flowchart_session.pic";
+  const std::vector<std::uint8_t> file = testing::readFileBytes(path);
+  ASSERT_EQ(file.size(), 16512u);
+  const Chart chart = readChart(std::span<const std::uint8_t>(file).subspan(7, 16384));
+  EXPECT_TRUE(chart.gridOverlay);
+
+  const std::vector<std::pair<SymbolKind, CellPosition>> symbols = {{SymbolKind::TERM, {0, 0}},
+                                                                    {SymbolKind::PROC, {1, 0}},
+                                                                    {SymbolKind::DESC, {2, 0}},
+                                                                    {SymbolKind::DOC, {2, 1}},
+                                                                    {SymbolKind::TERM, {3, 0}}};
+  ASSERT_EQ(chart.symbols.size(), symbols.size());
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    EXPECT_EQ(chart.symbols[i].kind, symbols[i].first) << i;
+    EXPECT_EQ(chart.symbols[i].cell, symbols[i].second) << i;
+  }
+
+  // The label typed with the arrow at (x, y) starts in text row (y + 4) / 8,
+  // column x / 8 + 1.
+  const struct {
+    const char* text;
+    int row, column, symbol;
+  } labels[] = {{"START", 3, 17, 0}, {"FLOWCHART", 3, 56, -1}, {"WORK", 8, 17, 1},
+                {"OK?", 13, 18, 2},  {"REPORT", 13, 30, 3},    {"END", 18, 18, 4}};
+  ASSERT_EQ(chart.labels.size(), std::size(labels));
+  for (std::size_t i = 0; i < std::size(labels); ++i) {
+    EXPECT_EQ(chart.labels[i].text, labels[i].text);
+    EXPECT_EQ(chart.labels[i].row, labels[i].row) << labels[i].text;
+    EXPECT_EQ(chart.labels[i].column, labels[i].column) << labels[i].text;
+    EXPECT_EQ(chart.labels[i].symbol.value_or(-1), labels[i].symbol) << labels[i].text;
+  }
+
+  std::set<std::pair<int, int>> joined;
+  for (const ChartConnection& connection : chart.connections) {
+    EXPECT_EQ(connection.direction, ArrowDirection::None);
+    joined.insert({connection.from, connection.to});
+  }
+  EXPECT_EQ(joined, (std::set<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {2, 4}}));
+  EXPECT_TRUE(chart.freeLines.empty());
+  expectOnlyTheStrip(chart);
 }
 
 }  // namespace
