@@ -11,29 +11,13 @@
 #include <vector>
 
 #include "chart/reading_steps.h"
-#include "chart/symbol_shapes.h"
 
 namespace korvik::reading {
 namespace {
 
-// How near a line must come to a symbol's frame to join it, and how near a
-// label must lie to a line or a symbol to belong to it.
-constexpr int kTouchMargin = 2;
-constexpr int kLabelReach = 12;
-// A label whose middle lies this near a symbol's frame, or inside it, is the
-// symbol's own text: one written over the top or bottom edge has its middle
-// just outside.
-constexpr int kInsideMargin = 4;
 // A free line is at least this many pixels long, so that specks and
 // scattered dots are not lines.
 constexpr int kShortestFreeLine = 16;
-// An arrowhead's filled wedge: how far from the tip it may start and how long
-// it may be, and how far out a slice across it is looked at.
-// A horizontal arrowhead may run one pixel tall for its first five columns.
-constexpr int kWedgeStartLimit = 6;
-constexpr int kLongestWedge = 12;
-constexpr int kSliceHalfWidth = 6;
-constexpr int kSlicesLookedAt = 16;
 
 struct Component {
   std::vector<int> pixels;
@@ -99,11 +83,6 @@ std::vector<Component> connectedLines(const PixelMap& map, std::vector<int>& own
   return components;
 }
 
-bool within(const Frame& frame, int margin, int x, int y) {
-  return frame.left - margin <= x && x <= frame.right + margin && frame.top - margin <= y &&
-         y <= frame.bottom + margin;
-}
-
 // Pixels with five or more lit neighbours: a line has none but at its
 // corners and arrowheads.
 int thickPixels(const Component& component, const std::vector<int>& owner, int id) {
@@ -124,144 +103,6 @@ int thickPixels(const Component& component, const std::vector<int>& owner, int i
   }
   return thick;
 }
-
-// A filled wedge found at a line's end: how many slices from the tip it
-// starts, and the pixels it spans on the screen.
-struct Wedge {
-  int start = 0;
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-bool sameWedge(const Wedge& a, const Wedge& b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
-class ArrowheadFinder {
- public:
-  ArrowheadFinder(const Component& component, const std::vector<int>& owner, int id)
-      : component_(component), owner_(owner), id_(id) {}
-
-  // The filled wedge the component ends in on the symbol's frame, if any.
-  std::optional<Wedge> arrowheadAt(const Frame& frame) const {
-    const int tip = tipNear(frame);
-    if (tip < 0) return std::nullopt;
-    const int tx = tip % kScreenWidth;
-    const int ty = tip / kScreenWidth;
-    // The line comes from the side where most of the nearby pixels lie.
-    long sumX = 0;
-    long sumY = 0;
-    for (int at : component_.pixels) {
-      const int dx = at % kScreenWidth - tx;
-      const int dy = at / kScreenWidth - ty;
-      if (std::abs(dx) <= kSlicesLookedAt && std::abs(dy) <= kSlicesLookedAt) {
-        sumX += dx;
-        sumY += dy;
-      }
-    }
-    const bool across = std::labs(sumX) >= std::labs(sumY);
-    const int step = (across ? sumX : sumY) >= 0 ? 1 : -1;
-    std::vector<Slice> slices;
-    for (int k = 0; k < kSlicesLookedAt; ++k) {
-      slices.push_back(across ? slice(tx + step * k, ty, false) : slice(tx, ty + step * k, true));
-    }
-    const std::optional<std::pair<int, int>> wedge = wedgeSlices(slices);
-    if (!wedge) return std::nullopt;
-    // The wedge's rectangle: along the line from its first to its last
-    // slice, across it as wide as the half-width looked at.
-    const int a = step * wedge->first;
-    const int b = step * wedge->second;
-    Wedge found{wedge->first, 0, 0, 0, 0};
-    if (across) {
-      found = {wedge->first, tx + std::min(a, b), ty - kSliceHalfWidth, tx + std::max(a, b),
-               ty + kSliceHalfWidth};
-    } else {
-      found = {wedge->first, tx - kSliceHalfWidth, ty + std::min(a, b), tx + kSliceHalfWidth,
-               ty + std::max(a, b)};
-    }
-    return found;
-  }
-
- private:
-  struct Slice {
-    int count = 0;
-    int low = 0;
-    int high = 0;
-    bool filled() const { return count == high - low + 1; }
-    double centre() const { return (low + high) / 2.0; }
-  };
-
-  bool owned(int x, int y) const {
-    return GraphicsScreen::onScreen(x, y) &&
-           owner_[static_cast<std::size_t>(PixelMap::index(x, y))] == id_;
-  }
-
-  // The line's pixel within reach of the frame that lies deepest towards
-  // its middle (the frame counted as a square).
-  int tipNear(const Frame& frame) const {
-    const double cx = (frame.left + frame.right) / 2.0;
-    const double cy = (frame.top + frame.bottom) / 2.0;
-    const double sx = (frame.right - frame.left) / 2.0;
-    const double sy = (frame.bottom - frame.top) / 2.0;
-    int best = -1;
-    double nearest = std::numeric_limits<double>::max();
-    for (int at : component_.pixels) {
-      const int x = at % kScreenWidth;
-      const int y = at / kScreenWidth;
-      if (!within(frame, kTouchMargin, x, y)) continue;
-      const double distance = std::hypot((x - cx) / sx, (y - cy) / sy);
-      if (distance < nearest) {
-        nearest = distance;
-        best = at;
-      }
-    }
-    return best;
-  }
-
-  // The line's pixels across the way it comes, through (x, y).
-  Slice slice(int x, int y, bool horizontal) const {
-    Slice s;
-    for (int d = -kSliceHalfWidth; d <= kSliceHalfWidth; ++d) {
-      const int px = horizontal ? x + d : x;
-      const int py = horizontal ? y : y + d;
-      if (!owned(px, py)) continue;
-      if (s.count == 0) s.low = d;
-      s.high = d;
-      ++s.count;
-    }
-    return s;
-  }
-
-  // Slices from the tip outwards: a few thin ones at most, then two to
-  // twelve filled ones, at least one three wide, all centred on the line,
-  // then the line itself for two slices.
-  // The first and last slice of the wedge, if the slices show one.
-  static std::optional<std::pair<int, int>> wedgeSlices(const std::vector<Slice>& slices) {
-    std::size_t k = 0;
-    while (k < slices.size() && slices[k].count < 2) ++k;
-    if (k > kWedgeStartLimit) return std::nullopt;
-    const std::size_t start = k;
-    int widest = 0;
-    while (k < slices.size() && slices[k].count >= 2) {
-      if (!slices[k].filled()) return std::nullopt;
-      widest = std::max(widest, slices[k].count);
-      ++k;
-    }
-    const std::size_t length = k - start;
-    if (length < 2 || length > kLongestWedge || widest < 3 || k + 2 > slices.size()) {
-      return std::nullopt;
-    }
-    if (slices[k].count != 1 || slices[k + 1].count != 1) return std::nullopt;
-    const double axis = slices[k].centre();
-    for (std::size_t i = start; i < k; ++i) {
-      if (std::abs(slices[i].centre() - axis) > 1.5) return std::nullopt;
-    }
-    return std::pair<int, int>(static_cast<int>(start), static_cast<int>(k) - 1);
-  }
-
-  const Component& component_;
-  const std::vector<int>& owner_;
-  int id_;
-};
 
 double distanceToSegment(double px, double py, PixelPoint a, PixelPoint b) {
   const double dx = b.x - a.x;
@@ -338,11 +179,10 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
     const auto touchedCount = static_cast<int>(component.touched.size());
     const bool thin = thickPixels(component, owner, static_cast<int>(id)) <= 4 + 16 * touchedCount;
     if (thin && touchedCount >= 2) {
-      const ArrowheadFinder finder(component, owner, static_cast<int>(id));
       std::vector<std::optional<Wedge>> wedges;
       for (int s : component.touched) {
-        wedges.push_back(
-            finder.arrowheadAt(symbolFrame(chart.symbols[static_cast<std::size_t>(s)])));
+        wedges.push_back(arrowheadAt(component.pixels, owner, static_cast<int>(id),
+                                     symbolFrame(chart.symbols[static_cast<std::size_t>(s)])));
       }
       // On a short line one wedge may be seen from both ends: it is the
       // arrowhead of the end it lies nearer.
@@ -368,96 +208,6 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
     }
     chart.others.push_back({OtherArea::Drawing, component.left, component.top, component.right,
                             component.bottom, static_cast<int>(component.pixels.size())});
-  }
-}
-
-// How far apart two rectangles are (0 when they touch or overlap).
-double gap(int l1, int t1, int r1, int b1, int l2, int t2, int r2, int b2) {
-  const int dx = std::max({0, l2 - r1, l1 - r2});
-  const int dy = std::max({0, t2 - b1, t1 - b2});
-  return std::hypot(dx, dy);
-}
-
-// How far a rectangle lies from a symbol's outline (a diamond's frame has
-// empty corners, where a label beside its line may stand).
-double distanceToOutline(const ChartSymbol& symbol, int left, int top, int right, int bottom) {
-  const Frame frame = symbolFrame(symbol);
-  const double far = std::numeric_limits<double>::max();
-  if (gap(left, top, right, bottom, frame.left, frame.top, frame.right, frame.bottom) >
-      kLabelReach) {
-    return far;
-  }
-  const StampImage& image = symbolImage(symbol.kind);
-  double nearest = far;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (!image.pixel(x, y)) continue;
-      const int px = frame.left + x;
-      const int py = frame.top + y;
-      nearest = std::min(nearest, gap(left, top, right, bottom, px, py, px, py));
-    }
-  }
-  return nearest;
-}
-
-void placeLabels(Chart& chart, const std::vector<Component>& components,
-                 const std::vector<int>& owner) {
-  std::vector<double> connectionLabelDistance(chart.connections.size(),
-                                              std::numeric_limits<double>::max());
-  for (std::size_t l = 0; l < chart.labels.size(); ++l) {
-    ChartLabel& label = chart.labels[l];
-    const int left = (label.column - 1) * 8;
-    const int top = (label.row - 1) * 8;
-    const int right = left + static_cast<int>(label.text.size()) * 8 - 1;
-    const int bottom = top + 7;
-    const int middleX = (left + right) / 2;
-    const int middleY = (top + bottom) / 2;
-    double nearestSymbol = std::numeric_limits<double>::max();
-    int symbol = -1;
-    for (std::size_t s = 0; s < chart.symbols.size(); ++s) {
-      const Frame frame = symbolFrame(chart.symbols[s]);
-      if (within(frame, kInsideMargin, middleX, middleY)) {
-        label.placement = LabelRole::InsideSymbol;
-        label.symbol = static_cast<int>(s);
-        chart.symbols[s].labels.push_back(static_cast<int>(l));
-        break;
-      }
-      const double d = distanceToOutline(chart.symbols[s], left, top, right, bottom);
-      if (d < nearestSymbol) {
-        nearestSymbol = d;
-        symbol = static_cast<int>(s);
-      }
-    }
-    if (label.symbol) continue;
-    double nearestLine = std::numeric_limits<double>::max();
-    int line = -1;
-    for (int y = std::max(0, top - kLabelReach);
-         y <= std::min(kScreenHeight - 1, bottom + kLabelReach); ++y) {
-      for (int x = std::max(0, left - kLabelReach);
-           x <= std::min(kScreenWidth - 1, right + kLabelReach); ++x) {
-        const int id = owner[static_cast<std::size_t>(PixelMap::index(x, y))];
-        if (id < 0 || components[static_cast<std::size_t>(id)].connections.empty()) continue;
-        const double d = gap(left, top, right, bottom, x, y, x, y);
-        if (d < nearestLine) {
-          nearestLine = d;
-          line = id;
-        }
-      }
-    }
-    if (line >= 0 && nearestLine <= kLabelReach && nearestLine <= nearestSymbol) {
-      label.placement = LabelRole::OnConnection;
-      const std::vector<int>& joined = components[static_cast<std::size_t>(line)].connections;
-      label.connection = joined.front();
-      for (int c : joined) {
-        if (nearestLine < connectionLabelDistance[static_cast<std::size_t>(c)]) {
-          connectionLabelDistance[static_cast<std::size_t>(c)] = nearestLine;
-          chart.connections[static_cast<std::size_t>(c)].label = static_cast<int>(l);
-        }
-      }
-    } else if (symbol >= 0 && nearestSymbol <= kLabelReach) {
-      label.placement = LabelRole::BesideSymbol;
-      label.symbol = symbol;
-    }
   }
 }
 
@@ -493,7 +243,9 @@ void traceLines(PixelMap& map, bool grid, const LabelCells& cells, Chart& chart)
   std::vector<int> owner(static_cast<std::size_t>(kScreenWidth * kScreenHeight), -1);
   std::vector<Component> components = connectedLines(map, owner);
   classify(chart, components, owner);
-  placeLabels(chart, components, owner);
+  std::vector<std::vector<int>> lineConnections;
+  for (const Component& component : components) lineConnections.push_back(component.connections);
+  placeLabels(chart, owner, lineConnections);
 }
 
 }  // namespace korvik::reading

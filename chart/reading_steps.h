@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "chart/chart.h"
@@ -43,6 +45,20 @@ inline bool inLabelCell(const LabelCells& cells, int x, int y) {
   return cells[static_cast<std::size_t>((y / 8) * kTextColumns + x / 8)];
 }
 
+// A symbol's frame on the screen, edges included.
+struct Frame {
+  int left, top, right, bottom;
+};
+Frame symbolFrame(const ChartSymbol& symbol);
+
+// How near a line must come to a symbol's frame to join it.
+inline constexpr int kTouchMargin = 2;
+
+inline bool within(const Frame& frame, int margin, int x, int y) {
+  return frame.left - margin <= x && x <= frame.right + margin && frame.top - margin <= y &&
+         y <= frame.bottom + margin;
+}
+
 // Whether (x, y) lies where the grid overlay draws its lines.
 bool onGridLine(int x, int y);
 // Whether the picture shows the grid overlay: nearly all of its line pixels
@@ -56,10 +72,21 @@ void findSymbols(PixelMap& map, const LabelCells& cells, Chart& chart);
 // Connections, free lines and the other marks, and where each label belongs.
 void traceLines(PixelMap& map, bool grid, const LabelCells& cells, Chart& chart);
 
-// A symbol's frame on the screen, edges included.
-struct Frame {
-  int left, top, right, bottom;
+// A filled wedge found at a line's end: how many slices from the tip it
+// starts, and the rectangle it spans on the screen.
+struct Wedge {
+  int start = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
 };
-Frame symbolFrame(const ChartSymbol& symbol);
+bool sameWedge(const Wedge& a, const Wedge& b);
+// The wedge that the line whose pixels (screen indices) `owner` marks with
+// `id` ends in on the frame, if any.
+std::optional<Wedge> arrowheadAt(std::span<const int> pixels, const std::vector<int>& owner, int id,
+                                 const Frame& frame);
+
+// Where each label belongs; `owner` names each pixel's line (or -1), and
+// `lineConnections` each line's connections.
+void placeLabels(Chart& chart, const std::vector<int>& owner,
+                 const std::vector<std::vector<int>>& lineConnections);
 
 }  // namespace korvik::reading
