@@ -1,7 +1,7 @@
 # The Debian packages the project needs, sourced by scripts/korvik and
 # scripts/test: what building the editor takes, and what the tests add.
 build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libfreetype-dev libpng-dev fonts-pc
-  libgraphviz-dev)
+  libgraphviz-dev nlohmann-json3-dev)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev time
   librsvg2-bin desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl man-db
   bsdextrautils dpkg-dev

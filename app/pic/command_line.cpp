@@ -15,14 +15,23 @@ struct CommandName {
   Command command;
 };
 
-constexpr std::array<CommandName, 6> kCommands = {{
+constexpr std::array<CommandName, 10> kCommands = {{
     {"info", Command::Info},
     {"to-png", Command::ToPng},
     {"to-svg", Command::ToSvg},
     {"from-png", Command::FromPng},
+    {"describe", Command::Describe},
+    {"to-mermaid", Command::ToMermaid},
+    {"to-dot", Command::ToDot},
+    {"to-json", Command::ToJson},
     {"from-mermaid", Command::FromMermaid},
     {"from-dot", Command::FromDot},
 }};
+
+// The commands that read the chart a picture shows and write it as text.
+bool writesChartText(Command command) {
+  return command == Command::ToMermaid || command == Command::ToDot || command == Command::ToJson;
+}
 
 // Big enough for any page or thumbnail, small enough that the image fits in
 // memory many times over.
@@ -61,6 +70,8 @@ std::string picUsageText() {
              "OUT.png\n"
              "       korvik-pic to-svg [--paper] [--strip] IN.PIC OUT.svg\n"
              "       korvik-pic from-png [--paper] IN.png OUT.PIC\n"
+             "       korvik-pic describe IN.PIC\n"
+             "       korvik-pic to-mermaid | to-dot | to-json IN.PIC [OUT]\n"
              "       korvik-pic from-mermaid IN.mmd OUT.PIC\n"
              "       korvik-pic from-dot IN.dot OUT.PIC\n"
              "       korvik-pic --help | --version\n"
@@ -71,6 +82,11 @@ std::string picUsageText() {
              "  to-svg    the picture as vector rectangles, sharp at any zoom\n"
              "  from-png  a black and white PNG as a picture file, written whole or not at "
              "all\n"
+             "  describe  the chart the picture shows, in plain English: symbols, lines\n"
+             "            between them, labels, and marks that are none of these\n"
+             "  to-mermaid, to-dot, to-json\n"
+             "            that chart as a Mermaid flowchart, a Graphviz graph or JSON,\n"
+             "            into OUT or, without it, to standard output\n"
              "  from-mermaid  a Mermaid flowchart (flowchart TD|TB|LR, the nine symbols'\n"
              "            shapes, --> edges) laid out in the 5 x 5 grid and drawn\n"
              "  from-dot  a Graphviz digraph (rankdir TB or LR, shape= box, note, diamond,\n"
@@ -140,6 +156,12 @@ std::optional<std::string> checkWhole(const PicCommandLine& line) {
   if (line.view.scale && line.view.size) return "--scale and --size exclude each other";
   if (line.command == Command::Info) {
     if (line.files.empty()) return "info needs at least one file";
+  } else if (line.command == Command::Describe) {
+    if (line.files.size() != 1) return "describe needs one picture file";
+  } else if (writesChartText(line.command)) {
+    if (line.files.empty() || line.files.size() > 2) {
+      return wordOf(line.command) + " needs a picture file and at most an output file";
+    }
   } else if (line.files.size() != 2) {
     return wordOf(line.command) + " needs an input file and an output file";
   }

@@ -7,13 +7,27 @@
 
 namespace korvik::pic {
 
-enum class Command { Info, ToPng, ToSvg, FromPng, FromMermaid, FromDot, Help, Version };
+enum class Command {
+  Info,
+  ToPng,
+  ToSvg,
+  FromPng,
+  Describe,
+  ToMermaid,
+  ToDot,
+  ToJson,
+  FromMermaid,
+  FromDot,
+  Help,
+  Version
+};
 
 struct PicCommandLine {
   Command command = Command::Help;
   ViewOptions view;
-  // The files, in the order given: info takes one or more, the others an
-  // input and an output.
+  // The files, in the order given: info takes one or more, describe one, the
+  // chart's text forms an input and maybe an output, the others an input and
+  // an output.
   std::vector<std::string> files;
 };
 

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/pic/chart_json.h"
 #include "app/pic/chart_picture.h"
 #include "app/pic/file_bytes.h"
 #include "app/pic/picture_input.h"
 #include "app/pic/png_input.h"
 #include "app/pic/png_output.h"
 #include "app/pic/svg_output.h"
+#include "chart/chart_forms.h"
+#include "chart/chart_reading.h"
 #include "chart/mermaid_reading.h"
 #include "host/output/output_file.h"
 
@@ -106,6 +109,36 @@ ExitStatus fromChartText(const PicCommandLine& line,
   return writeOrComplain(line.files[1], encodePictureFile(drawn.screen.buffer));
 }
 
+// The chart the picture shows, as the command writes it: into the output
+// file when one is named, else to standard output.
+ExitStatus chartText(const PicCommandLine& line) {
+  PictureInput input;
+  ExitStatus status = ExitStatus::Done;
+  if (!readPictureOrComplain(line.files[0], input, status)) return status;
+  const Chart chart = readChart(input.screen);
+  std::string text;
+  switch (line.command) {
+    case Command::ToMermaid:
+      text = chartToMermaid(chart);
+      break;
+    case Command::ToDot:
+      text = chartToDot(chart);
+      break;
+    case Command::ToJson:
+      text = chartToJson(chart);
+      break;
+    default:
+      text = describeChart(chart);
+      break;
+  }
+  if (line.files.size() < 2) {
+    std::cout << text << std::flush;
+    return std::cout ? ExitStatus::Done
+                     : complain("standard output", "cannot be written", ExitStatus::FileProblem);
+  }
+  return writeOrComplain(line.files[1], std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace
 
 ExitStatus runCommand(const PicCommandLine& line) {
@@ -122,6 +155,11 @@ ExitStatus runCommand(const PicCommandLine& line) {
       return fromChartText(line, pictureOfMermaid);
     case Command::FromDot:
       return fromChartText(line, pictureOfDot);
+    case Command::Describe:
+    case Command::ToMermaid:
+    case Command::ToDot:
+    case Command::ToJson:
+      return chartText(line);
     case Command::Help:
       std::cout << picUsageText();
       return ExitStatus::Done;

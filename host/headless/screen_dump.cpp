@@ -1,6 +1,6 @@
 #include "host/headless/screen_dump.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "picture/picture_file.h"
 #include "platform/raster/cp437.h"
@@ -8,59 +8,58 @@
 namespace korvik {
 namespace {
 
-void appendJsonString(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (unsigned char c : utf8) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        if (c < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04X", c);
-          out += escaped;
-        } else {
-          out += static_cast<char>(c);
-        }
+using Json = nlohmann::ordered_json;
+
+// The dump keeps the layout it has always had, one line with a space after
+// every comma and colon, which nlohmann's own dump does not write; the
+// strings are escaped by the library.
+void writeSpaced(const Json& value, std::string& out) {
+  if (value.is_object()) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, item] : value.items()) {
+      if (!first) out += ", ";
+      first = false;
+      out += Json(key).dump() + ": ";
+      writeSpaced(item, out);
     }
+    out += '}';
+  } else if (value.is_array()) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ", ";
+      writeSpaced(value[i], out);
+    }
+    out += ']';
+  } else {
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
-  out += '"';
 }
 
 }  // namespace
 
 std::string textScreenJson(const Display& display) {
   const int columns = display.columns();
-  std::string out = "{\"mode\": ";
-  out += display.mode == DisplayMode::Text40 ? "\"text40\"" : "\"text80\"";
-  out += ", \"cursor\": [" + std::to_string(display.cursorRow) + ", " +
-         std::to_string(display.cursorColumn) + "]";
-  out += ", \"cursorVisible\": ";
-  out += display.cursorVisible ? "true" : "false";
-  out += ", \"rows\": [";
+  Json rows = Json::array();
+  Json colours = Json::array();
   for (int row = 1; row <= kTextRows; ++row) {
     std::string line;
+    Json rowColours = Json::array();
     for (int column = 1; column <= columns; ++column) {
       line += encodeUtf8(cp437ToUnicode(display.cell(row, column).code));
+      rowColours.push_back(display.cell(row, column).colour);
     }
-    if (row > 1) out += ", ";
-    appendJsonString(out, line);
+    rows.push_back(line);
+    colours.push_back(rowColours);
   }
-  out += "], \"colours\": [";
-  for (int row = 1; row <= kTextRows; ++row) {
-    out += row > 1 ? ", [" : "[";
-    for (int column = 1; column <= columns; ++column) {
-      if (column > 1) out += ", ";
-      out += std::to_string(display.cell(row, column).colour);
-    }
-    out += "]";
-  }
-  out += "]}\n";
-  return out;
+  const Json document{{"mode", display.mode == DisplayMode::Text40 ? "text40" : "text80"},
+                      {"cursor", {display.cursorRow, display.cursorColumn}},
+                      {"cursorVisible", display.cursorVisible},
+                      {"rows", rows},
+                      {"colours", colours}};
+  std::string out;
+  writeSpaced(document, out);
+  return out + "\n";
 }
 
 std::vector<std::uint8_t> screenDump(const Display& display) {

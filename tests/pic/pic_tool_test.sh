@@ -357,6 +357,29 @@ expect 3 "cannot be written" from-png exact.png no/such/folder/OUT.PIC
 expect 3 "cannot be written" to-png CHART.PIC no/such/folder/out.png
 [[ -e out.png || -e out.svg ]] && fail "a refused conversion wrote its output"
 
+# --- The chart the picture shows, as text: to standard output without OUT,
+# into OUT with it; the same refusals as the other readers. ---
+expect 0 "Symbol PROC (row 1, column 1)." describe CHART.PIC
+[[ $(head -1 out.txt) == "Chart: 1 symbol, 0 connections, 0 labels." ]] ||
+  fail "describe began: $(head -1 out.txt)"
+expect 0 'n11[""]' to-mermaid CHART.PIC
+[[ $(cat out.txt) == $'flowchart TD\n  n11[""]' ]] || fail "to-mermaid wrote: $(cat out.txt)"
+expect 0 "" to-dot CHART.PIC chart.dot
+grep -qF 'n11 [shape=box, label=""];' chart.dot || fail "to-dot wrote: $(cat chart.dot)"
+expect 0 '"kind": "PROC"' to-json CHART.PIC
+expect 0 "" to-json CHART.PIC chart.json
+cmp -s out.txt chart.json && fail "to-json into a file also wrote to standard output"
+grep -qF '"format": "korvik-chart"' chart.json || fail "to-json wrote: $(cat chart.json)"
+for command in describe to-mermaid to-dot to-json; do
+  expect 3 "missing.PIC: cannot be read" $command missing.PIC
+  expect 1 "text.txt: not a picture file" $command text.txt
+  expect 1 "cut short" $command cut.PIC
+done
+expect 3 "cannot be written" to-json CHART.PIC no/such/folder/chart.json
+expect 2 "describe needs one picture file" describe CHART.PIC extra.txt
+expect 2 "to-dot needs a picture file and at most an output file" to-dot
+expect 2 "to-mermaid takes no option --paper" to-mermaid --paper CHART.PIC
+
 # --- The command line: status 2 and what is wrong. ---
 expect 2 "no command given"
 expect 2 "unknown command" convert CHART.PIC x.png

@@ -1,0 +1,166 @@
+// An arrowhead is a filled wedge at a line's end on a symbol: looked at in
+// slices across the line, from the pixel nearest the symbol outwards, a few
+// slices two or more pixels wide (at least one three wide), filled and
+// centred on the line, and then the line alone. Which way the wedge widens
+// is not asked: the editor's connectors point into their target, but a
+// wedge widest on the outline shows a direction just as well.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "chart/reading_steps.h"
+
+namespace korvik::reading {
+namespace {
+
+// How far from the tip the wedge may start (a horizontal arrowhead may run
+// one pixel tall for its first five columns), how long it may be, and how
+// far out and how wide across the line the slices are looked at.
+constexpr int kWedgeStartLimit = 6;
+constexpr int kLongestWedge = 12;
+constexpr int kSliceHalfWidth = 6;
+constexpr int kSlicesLookedAt = 16;
+
+class ArrowheadFinder {
+ public:
+  ArrowheadFinder(std::span<const int> pixels, const std::vector<int>& owner, int id)
+      : pixels_(pixels), owner_(owner), id_(id) {}
+
+  // The filled wedge the component ends in on the symbol's frame, if any.
+  std::optional<Wedge> arrowheadAt(const Frame& frame) const {
+    const int tip = tipNear(frame);
+    if (tip < 0) return std::nullopt;
+    const int tx = tip % kScreenWidth;
+    const int ty = tip / kScreenWidth;
+    // The line comes from the side where most of the nearby pixels lie.
+    long sumX = 0;
+    long sumY = 0;
+    for (int at : pixels_) {
+      const int dx = at % kScreenWidth - tx;
+      const int dy = at / kScreenWidth - ty;
+      if (std::abs(dx) <= kSlicesLookedAt && std::abs(dy) <= kSlicesLookedAt) {
+        sumX += dx;
+        sumY += dy;
+      }
+    }
+    const bool across = std::labs(sumX) >= std::labs(sumY);
+    const int step = (across ? sumX : sumY) >= 0 ? 1 : -1;
+    std::vector<Slice> slices;
+    for (int k = 0; k < kSlicesLookedAt; ++k) {
+      slices.push_back(across ? slice(tx + step * k, ty, false) : slice(tx, ty + step * k, true));
+    }
+    const std::optional<std::pair<int, int>> wedge = wedgeSlices(slices);
+    if (!wedge) return std::nullopt;
+    // The wedge's rectangle: along the line from its first to its last
+    // slice, across it as wide as the half-width looked at.
+    const int a = step * wedge->first;
+    const int b = step * wedge->second;
+    Wedge found{wedge->first, 0, 0, 0, 0};
+    if (across) {
+      found = {wedge->first, tx + std::min(a, b), ty - kSliceHalfWidth, tx + std::max(a, b),
+               ty + kSliceHalfWidth};
+    } else {
+      found = {wedge->first, tx - kSliceHalfWidth, ty + std::min(a, b), tx + kSliceHalfWidth,
+               ty + std::max(a, b)};
+    }
+    return found;
+  }
+
+ private:
+  struct Slice {
+    int count = 0;
+    int low = 0;
+    int high = 0;
+    bool filled() const { return count == high - low + 1; }
+    double centre() const { return (low + high) / 2.0; }
+  };
+
+  bool owned(int x, int y) const {
+    return GraphicsScreen::onScreen(x, y) &&
+           owner_[static_cast<std::size_t>(PixelMap::index(x, y))] == id_;
+  }
+
+  // The line's pixel within reach of the frame that lies deepest towards
+  // its middle (the frame counted as a square).
+  int tipNear(const Frame& frame) const {
+    const double cx = (frame.left + frame.right) / 2.0;
+    const double cy = (frame.top + frame.bottom) / 2.0;
+    const double sx = (frame.right - frame.left) / 2.0;
+    const double sy = (frame.bottom - frame.top) / 2.0;
+    int best = -1;
+    double nearest = std::numeric_limits<double>::max();
+    for (int at : pixels_) {
+      const int x = at % kScreenWidth;
+      const int y = at / kScreenWidth;
+      if (!within(frame, kTouchMargin, x, y)) continue;
+      const double distance = std::hypot((x - cx) / sx, (y - cy) / sy);
+      if (distance < nearest) {
+        nearest = distance;
+        best = at;
+      }
+    }
+    return best;
+  }
+
+  // The line's pixels across the way it comes, through (x, y).
+  Slice slice(int x, int y, bool horizontal) const {
+    Slice s;
+    for (int d = -kSliceHalfWidth; d <= kSliceHalfWidth; ++d) {
+      const int px = horizontal ? x + d : x;
+      const int py = horizontal ? y : y + d;
+      if (!owned(px, py)) continue;
+      if (s.count == 0) s.low = d;
+      s.high = d;
+      ++s.count;
+    }
+    return s;
+  }
+
+  // Slices from the tip outwards: a few thin ones at most, then two to
+  // twelve filled ones, at least one three wide, all centred on the line,
+  // then the line itself for two slices.
+  // The first and last slice of the wedge, if the slices show one.
+  static std::optional<std::pair<int, int>> wedgeSlices(const std::vector<Slice>& slices) {
+    std::size_t k = 0;
+    while (k < slices.size() && slices[k].count < 2) ++k;
+    if (k > kWedgeStartLimit) return std::nullopt;
+    const std::size_t start = k;
+    int widest = 0;
+    while (k < slices.size() && slices[k].count >= 2) {
+      if (!slices[k].filled()) return std::nullopt;
+      widest = std::max(widest, slices[k].count);
+      ++k;
+    }
+    const std::size_t length = k - start;
+    if (length < 2 || length > kLongestWedge || widest < 3 || k + 2 > slices.size()) {
+      return std::nullopt;
+    }
+    if (slices[k].count != 1 || slices[k + 1].count != 1) return std::nullopt;
+    const double axis = slices[k].centre();
+    for (std::size_t i = start; i < k; ++i) {
+      if (std::abs(slices[i].centre() - axis) > 1.5) return std::nullopt;
+    }
+    return std::pair<int, int>(static_cast<int>(start), static_cast<int>(k) - 1);
+  }
+
+  std::span<const int> pixels_;
+  const std::vector<int>& owner_;
+  int id_;
+};
+
+}  // namespace
+
+bool sameWedge(const Wedge& a, const Wedge& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+std::optional<Wedge> arrowheadAt(std::span<const int> pixels, const std::vector<int>& owner, int id,
+                                 const Frame& frame) {
+  return ArrowheadFinder(pixels, owner, id).arrowheadAt(frame);
+}
+
+}  // namespace korvik::reading

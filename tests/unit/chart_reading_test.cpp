@@ -1,0 +1,281 @@
+// Reading a chart back from pictures drawn here with the chart's own rules:
+// symbol images at snap positions, glyphs in text cells, lines by the line
+// rule. Pictures the editor itself makes are read in tests/e2e.
+
+#include "chart/chart_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "chart/symbol_shapes.h"
+#include "platform/raster/drawing.h"
+#include "platform/raster/font.h"
+
+namespace korvik {
+namespace {
+
+std::unique_ptr<GraphicsScreen> blankScreen() {
+  return std::make_unique<GraphicsScreen>();
+}
+
+void stamp(GraphicsScreen& screen, SymbolKind kind, int row, int column) {
+  const CellPosition cell{row, column};
+  stampImage(screen, cellSnapX(cell), cellSnapY(cell), symbolImage(kind));
+}
+
+// Text as the editor prints it: each character replaces its whole cell.
+// Row and column 1-based.
+void print(GraphicsScreen& screen, int row, int column, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Glyph& glyph = glyphFor(static_cast<std::uint8_t>(text[i]));
+    const int left = (column - 1 + static_cast<int>(i)) * 8;
+    const int top = (row - 1) * 8;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const bool lit = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+        screen.setPixel(left + x, top + y, lit ? Colour::Foreground : Colour::Background);
+      }
+    }
+  }
+}
+
+TEST(ChartReading, EmptyPictureIsAnEmptyChart) {
+  const Chart chart = readChart(*blankScreen());
+  EXPECT_FALSE(chart.gridOverlay);
+  EXPECT_TRUE(chart.symbols.empty());
+  EXPECT_TRUE(chart.labels.empty());
+  EXPECT_TRUE(chart.connections.empty());
+  EXPECT_TRUE(chart.freeLines.empty());
+  EXPECT_TRUE(chart.others.empty());
+}
+
+TEST(ChartReading, EachSymbolIsReadAsItselfAndNoOther) {
+  for (int i = 0; i < kDrawableSymbolCount; ++i) {
+    auto screen = blankScreen();
+    stamp(*screen, SymbolKind(i), 2, 3);
+    const Chart chart = readChart(*screen);
+    ASSERT_EQ(chart.symbols.size(), 1u) << symbolKindName(SymbolKind(i));
+    EXPECT_EQ(chart.symbols[0].kind, SymbolKind(i));
+    EXPECT_EQ(chart.symbols[0].cell, (CellPosition{2, 3}));
+    EXPECT_TRUE(chart.others.empty()) << symbolKindName(SymbolKind(i));
+    EXPECT_TRUE(chart.freeLines.empty()) << symbolKindName(SymbolKind(i));
+  }
+}
+
+TEST(ChartReading, TwoSymbolsStampedIntoOneCellAreNoThirdAndLeaveMarks) {
+  // Exclusive-or: where both have a pixel, neither has one. A diamond inside
+  // a box takes only its four corners' pixels from the box, so the box still
+  // shows and the diamond is a mark of its own; most pairs show neither.
+  int neither = 0;
+  for (int i = 0; i < kDrawableSymbolCount; ++i) {
+    for (int j = 0; j < kDrawableSymbolCount; ++j) {
+      if (i == j) continue;
+      auto screen = blankScreen();
+      stamp(*screen, SymbolKind(i), 0, 0);
+      stamp(*screen, SymbolKind(j), 0, 0);
+      const Chart chart = readChart(*screen);
+      const std::string pair =
+          std::string(symbolKindName(SymbolKind(i))) + " + " + symbolKindName(SymbolKind(j));
+      ASSERT_LE(chart.symbols.size(), 1u) << pair;
+      if (chart.symbols.empty()) {
+        ++neither;
+      } else {
+        const SymbolKind read = chart.symbols[0].kind;
+        EXPECT_TRUE(read == SymbolKind(i) || read == SymbolKind(j)) << pair;
+      }
+      EXPECT_FALSE(chart.others.empty() && chart.freeLines.empty()) << pair;
+    }
+  }
+  EXPECT_GE(neither, 50);
+}
+
+TEST(ChartReading, LabelsAreReadFromTheirCells) {
+  auto screen = blankScreen();
+  print(*screen, 20, 40, "MAKE TEA");
+  print(*screen, 5, 12, "A  B");  // two blanks: two labels
+  print(*screen, 7, 60, "?!?");   // no letter or digit: no label
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.labels.size(), 3u);
+  EXPECT_EQ(chart.labels[0].text, "A");
+  EXPECT_EQ(chart.labels[0].row, 5);
+  EXPECT_EQ(chart.labels[0].column, 12);
+  EXPECT_EQ(chart.labels[1].text, "B");
+  EXPECT_EQ(chart.labels[1].column, 15);
+  EXPECT_EQ(chart.labels[2].text, "MAKE TEA");
+  EXPECT_EQ(chart.labels[2].row, 20);
+  EXPECT_EQ(chart.labels[2].column, 40);
+  EXPECT_EQ(chart.labels[2].placement, LabelRole::Free);
+  EXPECT_FALSE(chart.others.empty());  // the question and exclamation marks
+}
+
+TEST(ChartReading, SymbolWithALabelOverItsOutline) {
+  // PROC at (208, 44): its top edge y 44 lies in text row 6 (y 40 to 47).
+  // A 12-character label from x 208 on cuts 96 of its 97 top pixels.
+  auto screen = blankScreen();
+  stamp(*screen, SymbolKind::PROC, 1, 1);
+  print(*screen, 6, 27, "BOIL WATER!!");
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.symbols.size(), 1u);
+  EXPECT_EQ(chart.symbols[0].kind, SymbolKind::PROC);
+  ASSERT_EQ(chart.labels.size(), 1u);
+  EXPECT_EQ(chart.labels[0].text, "BOIL WATER!!");
+  EXPECT_EQ(chart.labels[0].placement, LabelRole::InsideSymbol);
+  EXPECT_TRUE(chart.others.empty());
+}
+
+TEST(ChartReading, PlainLineJoinsTwoSymbolsWithoutDirection) {
+  auto screen = blankScreen();
+  stamp(*screen, SymbolKind::PROC, 0, 0);
+  stamp(*screen, SymbolKind::DESC, 2, 2);
+  drawLine(*screen, 192, 20, 320, 100);  // right edge of one into the other
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.symbols.size(), 2u);
+  ASSERT_EQ(chart.connections.size(), 1u);
+  EXPECT_EQ(chart.connections[0].from, 0);
+  EXPECT_EQ(chart.connections[0].to, 1);
+  EXPECT_EQ(chart.connections[0].direction, ArrowDirection::None);
+  EXPECT_TRUE(chart.others.empty());
+}
+
+// Connectors as the editor draws them, with the tip of the arrowhead on the
+// target's outline pixel. Down from the bottom middle of (0,1) to the top
+// middle of (1,1), x 256, tip (256, 44): rows 43, 42, 41 are 3, 5 and 7
+// pixels wide.
+void connectorDown(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 256, 37, 256, 44);
+  if (!arrowhead) return;
+  for (int k = 1; k <= 3; ++k) drawLine(screen, 256 - k, 44 - k, 256 + k, 44 - k);
+}
+
+// Right from the right middle of (2,0) (x 192, y 100) to the left middle of
+// (2,1), tip (208, 100): one row tall for the five columns at the tip, three
+// for the five behind them (x 199 to 203).
+void connectorRight(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 193, 100, 208, 100);
+  if (!arrowhead) return;
+  drawLine(screen, 199, 99, 203, 99);
+  drawLine(screen, 199, 101, 203, 101);
+}
+
+// The same wedges the other way round, widest on the outline.
+void wideEndDown(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 256, 37, 256, 43);
+  if (!arrowhead) return;
+  for (int k = 0; k < 4; ++k) drawLine(screen, 256 - k, 40 + k, 256 + k, 40 + k);
+}
+
+void wideEndRight(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 193, 100, 207, 100);
+  if (!arrowhead) return;
+  drawLine(screen, 203, 99, 207, 99);
+  drawLine(screen, 203, 101, 207, 101);
+}
+
+TEST(ChartReading, ArrowheadGivesTheDirection) {
+  struct Case {
+    const char* name;
+    void (*draw)(GraphicsScreen&, bool);
+    CellPosition from, to;
+  };
+  const Case cases[] = {
+      {"down", connectorDown, {0, 1}, {1, 1}},
+      {"right", connectorRight, {2, 0}, {2, 1}},
+      {"down, widest at the end", wideEndDown, {0, 1}, {1, 1}},
+      {"right, widest at the end", wideEndRight, {2, 0}, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    for (bool arrowhead : {false, true}) {
+      auto screen = blankScreen();
+      stamp(*screen, SymbolKind::PROC, c.from.row, c.from.column);
+      stamp(*screen, SymbolKind::PROC, c.to.row, c.to.column);
+      c.draw(*screen, arrowhead);
+      const Chart chart = readChart(*screen);
+      ASSERT_EQ(chart.connections.size(), 1u) << c.name;
+      const ChartConnection& connection = chart.connections[0];
+      EXPECT_EQ(connection.direction, arrowhead ? ArrowDirection::Forward : ArrowDirection::None)
+          << c.name << (arrowhead ? " with" : " without") << " arrowhead";
+      EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.from)].cell, c.from) << c.name;
+      EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.to)].cell, c.to) << c.name;
+      EXPECT_TRUE(chart.others.empty()) << c.name;
+    }
+  }
+}
+
+TEST(ChartReading, LabelBesideALineBelongsToItsConnection) {
+  // A line along row 1 from the right edge of (0,0) to the left edge of
+  // (0,2), past the empty cell between, and "YES" 5 pixels above its middle.
+  auto screen = blankScreen();
+  stamp(*screen, SymbolKind::DESC, 0, 0);
+  stamp(*screen, SymbolKind::PROC, 0, 2);
+  drawLine(*screen, 192, 20, 320, 20);
+  print(*screen, 2, 31, "YES");  // x 240 to 263, y 8 to 15
+  print(*screen, 3, 14, "NO");   // inside the DESC
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.connections.size(), 1u);
+  ASSERT_EQ(chart.labels.size(), 2u);
+  EXPECT_EQ(chart.labels[0].text, "YES");
+  EXPECT_EQ(chart.labels[0].placement, LabelRole::OnConnection);
+  EXPECT_EQ(chart.labels[0].connection, 0);
+  EXPECT_EQ(chart.connections[0].label, 0);
+  EXPECT_EQ(chart.labels[1].placement, LabelRole::InsideSymbol);
+  EXPECT_EQ(chart.labels[1].symbol, 0);
+}
+
+TEST(ChartReading, FreeLineHasItsEnds) {
+  auto screen = blankScreen();
+  drawLine(*screen, 100, 150, 300, 190);
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.freeLines.size(), 1u);
+  EXPECT_EQ(chart.freeLines[0].from, (PixelPoint{100, 150}));
+  EXPECT_EQ(chart.freeLines[0].to, (PixelPoint{300, 190}));
+  EXPECT_TRUE(chart.others.empty());
+}
+
+TEST(ChartReading, SideStripIsAnOtherMark) {
+  auto screen = blankScreen();
+  fillBox(*screen, 4, 4, 36, 16, Colour::Foreground);
+  print(*screen, 15, 3, "SAVE");
+  const Chart chart = readChart(*screen);
+  EXPECT_TRUE(chart.labels.empty());
+  ASSERT_EQ(chart.others.size(), 1u);
+  EXPECT_EQ(chart.others[0].area, OtherArea::SideStrip);
+  EXPECT_EQ(chart.others[0].left, 4);
+  EXPECT_EQ(chart.others[0].top, 4);
+  EXPECT_EQ(chart.others[0].right, 46);    // "E": letters leave their last column dark
+  EXPECT_EQ(chart.others[0].bottom, 118);  // capitals leave their cell's last row dark
+}
+
+TEST(ChartReading, NoiseIsNoChart) {
+  std::mt19937 random(20261213);
+  for (int density : {5, 20, 50, 80, 95}) {
+    auto screen = blankScreen();
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (percent(random) < density) screen->setPixel(x, y, Colour::Foreground);
+      }
+    }
+    const Chart chart = readChart(*screen);
+    EXPECT_TRUE(chart.symbols.empty()) << density << "%";
+    EXPECT_TRUE(chart.labels.empty()) << density << "%";
+    EXPECT_TRUE(chart.connections.empty()) << density << "%";
+    EXPECT_TRUE(chart.freeLines.empty())
+        << density << "%"
+        << " from " << chart.freeLines[0].from.x << "," << chart.freeLines[0].from.y << " to "
+        << chart.freeLines[0].to.x << "," << chart.freeLines[0].to.y;
+    EXPECT_FALSE(chart.others.empty()) << density << "%";
+  }
+}
+
+TEST(ChartReading, ShortPictureDataLeavesTheRestDark) {
+  const std::vector<std::uint8_t> none;
+  EXPECT_TRUE(readChart(std::span<const std::uint8_t>(none)).others.empty());
+  const std::vector<std::uint8_t> full(20000, 0xFF);
+  EXPECT_FALSE(readChart(std::span<const std::uint8_t>(full)).others.empty());
+}
+
+}  // namespace
+}  // namespace korvik
