@@ -122,7 +122,7 @@ class ArrowheadFinder {
 
   // Slices from the tip outwards: a few thin ones at most, then two to
   // twelve filled ones, at least one three wide, all centred on the line,
-  // then the line itself for two slices.
+  // then a slice of the line alone.
   // The first and last slice of the wedge, if the slices show one.
   static std::optional<std::pair<int, int>> wedgeSlices(const std::vector<Slice>& slices) {
     std::size_t k = 0;
@@ -136,10 +136,12 @@ class ArrowheadFinder {
       ++k;
     }
     const std::size_t length = k - start;
-    if (length < 2 || length > kLongestWedge || widest < 3 || k + 2 > slices.size()) {
+    if (length < 2 || length > kLongestWedge || widest < 3 || k + 1 > slices.size()) {
       return std::nullopt;
     }
-    if (slices[k].count != 1 || slices[k + 1].count != 1) return std::nullopt;
+    // One slice of the line alone: a connector may bend right behind its
+    // arrowhead.
+    if (slices[k].count != 1) return std::nullopt;
     const double axis = slices[k].centre();
     for (std::size_t i = start; i < k; ++i) {
       if (std::abs(slices[i].centre() - axis) > 1.5) return std::nullopt;

@@ -160,6 +160,18 @@ void connectorRight(GraphicsScreen& screen, bool arrowhead) {
   drawLine(screen, 199, 101, 203, 101);
 }
 
+// A loop back up: out of the right side of (1,1) at (304, 60), up the gap
+// at x 315 and into the right side of (0,1), tip (304, 20), the arrowhead
+// pointing left with the bend right behind it.
+void loopBackLeft(GraphicsScreen& screen, bool arrowhead) {
+  drawLine(screen, 305, 60, 315, 60);
+  drawLine(screen, 315, 60, 315, 20);
+  drawLine(screen, 315, 20, 304, 20);
+  if (!arrowhead) return;
+  drawLine(screen, 309, 19, 313, 19);
+  drawLine(screen, 309, 21, 313, 21);
+}
+
 // The same wedges the other way round, widest on the outline.
 void wideEndDown(GraphicsScreen& screen, bool arrowhead) {
   drawLine(screen, 256, 37, 256, 43);
@@ -183,6 +195,7 @@ TEST(ChartReading, ArrowheadGivesTheDirection) {
   const Case cases[] = {
       {"down", connectorDown, {0, 1}, {1, 1}},
       {"right", connectorRight, {2, 0}, {2, 1}},
+      {"loop back, left", loopBackLeft, {1, 1}, {0, 1}},
       {"down, widest at the end", wideEndDown, {0, 1}, {1, 1}},
       {"right, widest at the end", wideEndRight, {2, 0}, {2, 1}},
   };
@@ -197,8 +210,15 @@ TEST(ChartReading, ArrowheadGivesTheDirection) {
       const ChartConnection& connection = chart.connections[0];
       EXPECT_EQ(connection.direction, arrowhead ? ArrowDirection::Forward : ArrowDirection::None)
           << c.name << (arrowhead ? " with" : " without") << " arrowhead";
-      EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.from)].cell, c.from) << c.name;
-      EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.to)].cell, c.to) << c.name;
+      // Without an arrowhead the two stand in the chart's order, row by row.
+      const bool fromFirst = c.from.row * 5 + c.from.column < c.to.row * 5 + c.to.column;
+      const bool swapped = !arrowhead && !fromFirst;
+      EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.from)].cell,
+                swapped ? c.to : c.from)
+          << c.name;
+      EXPECT_EQ(chart.symbols[static_cast<std::size_t>(connection.to)].cell,
+                swapped ? c.from : c.to)
+          << c.name;
       EXPECT_TRUE(chart.others.empty()) << c.name;
     }
   }
