@@ -1,6 +1,7 @@
 #include "editor/saved_drawing.h"
 
 #include <cstring>
+#include <utility>
 
 #include "editor/editor.h"
 #include "platform/raster/drawing.h"
@@ -53,6 +54,14 @@ void reportStatus(Editor& editor, bool unsaved) {
   editor.door.showPictureStatus(saved.fileName, saved.nameForm, unsaved);
 }
 
+// Hands the host the drawing as SAVE would write it (the palette and menu's
+// strip black), for it to keep: to rescue when the end comes unsaved, or to
+// read the chart from.
+void keepForHost(Editor& editor, GraphicsScreen drawing) {
+  fillBox(drawing, 0, 0, kStripRight, kScreenHeight - 1, Colour::Background);
+  editor.door.keepDrawing(drawing);
+}
+
 }  // namespace
 
 void rememberDrawingAsSaved(Editor& editor, std::string_view fileName, PictureNameForm form) {
@@ -65,14 +74,13 @@ void rememberDrawingAsSaved(Editor& editor, std::string_view fileName, PictureNa
   }
   // The drawing is the remembered one: nothing to compare.
   reportStatus(editor, false);
+  keepForHost(editor, saved.screen);
 }
 
 void updatePictureStatus(Editor& editor) {
   GraphicsScreen drawing = drawingWithoutArrow(editor);
   reportStatus(editor, !sameDrawingArea(editor.saved.screen, drawing));
-  // What SAVE would write of it: the palette and menu's strip black.
-  fillBox(drawing, 0, 0, kStripRight, kScreenHeight - 1, Colour::Background);
-  editor.door.keepDrawing(drawing);
+  keepForHost(editor, std::move(drawing));
 }
 
 }  // namespace korvik

@@ -108,6 +108,11 @@ HostCommand hostCommandFor(Key key, KeyModifiers modifiers) {
     return HostCommand::ToggleFullscreen;
   }
   if (key == functionKey(12)) return HostCommand::Screenshot;
+  // Ctrl+Shift+C, as terminals copy: Ctrl+C alone is the program's Break.
+  if (key == letterKey('c') && modifiers.ctrl && modifiers.shift && !modifiers.alt &&
+      !modifiers.altGr) {
+    return HostCommand::CopyChart;
+  }
   return HostCommand::None;
 }
 

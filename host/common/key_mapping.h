@@ -11,7 +11,7 @@
 namespace korvik {
 
 // What a key press means to a host itself rather than to the program.
-enum class HostCommand { None, ToggleFullscreen, Screenshot };
+enum class HostCommand { None, ToggleFullscreen, Screenshot, CopyChart };
 
 // Alt+Enter and F12 belong to the window; the program never sees them.
 HostCommand hostCommandFor(Key key, KeyModifiers modifiers);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "host/window/chart_clipboard.h"
 #include "host/window/close_question.h"
 #include "host/window/ending_signals.h"
 #include "host/window/screenshot.h"
@@ -211,11 +212,10 @@ void WindowHost::handleKeyDown(const SDL_KeyboardEvent& event) {
   if (press.command == HostCommand::ToggleFullscreen && !event.repeat) toggleFullscreen();
   if (press.command == HostCommand::Screenshot && !event.repeat && frame_.rendered()) {
     if (const auto written = takeScreenshot(frame_.pixels(), options_.scale)) {
-      notice_ = screenshotNotice(*written, std::getenv("HOME"), kNoticeLength);
-      noticeUntil_ = clockSeconds() + kNoticeSeconds;
-      presenter_.show(frame_.pixels(), bell_.litAt(clockSeconds()), notice_);
+      showNotice(screenshotNotice(*written, std::getenv("HOME"), kNoticeLength));
     }
   }
+  if (press.command == HostCommand::CopyChart && !event.repeat) copyChart();
   if (press.key) takeKey(std::move(*press.key));
 }
 
@@ -228,6 +228,10 @@ void WindowHost::takeKey(KeyString key) {
 }
 
 void WindowHost::handlePointer(int windowX, int windowY, PointerAction action) {
+  if (action == PointerAction::Press && !questionUp_ && presenter_.copyButtonAt(windowX, windowY)) {
+    copyChart();
+    return;
+  }
   const auto point = presenter_.pictureAt(windowX, windowY);
   const bool arrowIsPointer =
       point && input_.waitingFor().kind == WaitKind::MainLoop && !questionUp_;
@@ -290,6 +294,18 @@ void WindowHost::presentIfNeeded(const Display& display) {
     }
   }
   presenter_.show(frame_.pixels(), bell_.litAt(now), noticeAt(now));
+}
+
+void WindowHost::showNotice(std::string notice) {
+  notice_ = std::move(notice);
+  noticeUntil_ = clockSeconds() + kNoticeSeconds;
+  if (frame_.rendered()) presenter_.show(frame_.pixels(), bell_.litAt(clockSeconds()), notice_);
+}
+
+void WindowHost::copyChart() {
+  // The drawing as SAVE would write it: no arrow, no box over it. Before the
+  // work screen there is none.
+  showNotice(keptDrawing_ ? copyChartToClipboard(*keptDrawing_) : "NO SYMBOLS TO COPY");
 }
 
 std::string_view WindowHost::noticeAt(double now) const {

@@ -90,7 +90,11 @@ class WindowHost final : public Host {
   // Renders what changed (the display, the blink) and shows it.
   void presentIfNeeded(const Display& display);
   void toggleFullscreen();
-  // The screenshot's notice while it is up at `now`, else empty.
+  // Shows a notice over the picture for a moment.
+  void showNotice(std::string notice);
+  // Ctrl+Shift+C or the band's COPY: the chart as Mermaid on the clipboard.
+  void copyChart();
+  // The notice while it is up at `now`, else empty.
   std::string_view noticeAt(double now) const;
   // When the bell's flash or the notice next goes.
   double nextOverlayChange(double now) const;

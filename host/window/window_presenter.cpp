@@ -46,7 +46,8 @@ void WindowPresenter::setStatusLine(std::string_view line) {
   statusToShow_ = true;
 }
 
-std::optional<PicturePoint> WindowPresenter::pictureAt(int windowX, int windowY) const {
+std::optional<std::pair<double, double>> WindowPresenter::windowPixelAt(int windowX,
+                                                                        int windowY) const {
   int windowWidth = 0;
   int windowHeight = 0;
   int outputWidth = 0;
@@ -56,10 +57,25 @@ std::optional<PicturePoint> WindowPresenter::pictureAt(int windowX, int windowY)
   if (windowWidth <= 0 || windowHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) {
     return std::nullopt;
   }
-  // On a HiDPI display the window has more pixels than points.
+  return std::pair{(windowX + 0.5) * outputWidth / windowWidth,
+                   (windowY + 0.5) * outputHeight / windowHeight};
+}
+
+std::optional<PicturePoint> WindowPresenter::pictureAt(int windowX, int windowY) const {
+  const auto pixel = windowPixelAt(windowX, windowY);
+  if (!pixel) return std::nullopt;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetWindowSizeInPixels(window_, &outputWidth, &outputHeight);
   const PixelRect frame = pictureRectFor(scale_, outputWidth, outputHeight);
-  return picturePointAt(frame, (windowX + 0.5) * outputWidth / windowWidth,
-                        (windowY + 0.5) * outputHeight / windowHeight);
+  return picturePointAt(frame, pixel->first, pixel->second);
+}
+
+bool WindowPresenter::copyButtonAt(int windowX, int windowY) const {
+  const auto pixel = windowPixelAt(windowX, windowY);
+  if (!pixel || copyButton_.width <= 0) return false;
+  return pixel->first >= copyButton_.x && pixel->first < copyButton_.x + copyButton_.width &&
+         pixel->second >= copyButton_.y && pixel->second < copyButton_.y + copyButton_.height;
 }
 
 void WindowPresenter::showChangedRows(SDL_Surface* surface, std::span<const std::uint32_t> frame) {
@@ -190,19 +206,30 @@ void WindowPresenter::drawNotice(SDL_Surface* surface, std::string_view notice) 
 
 void WindowPresenter::drawStatusBand(SDL_Surface* surface) {
   // Light grey on a dark grey band: set apart from the picture and from the
-  // black bars beside it.
+  // black bars beside it. The button at the right end is dark on light.
   statusToShow_ = false;
+  copyButton_ = PixelRect{};
   const PixelRect band = statusBandFor(surface->w, surface->h);
   if (band.height <= 0) return;
   const SDL_Rect rect{band.x, band.y, band.width, band.height};
   SDL_FillRect(surface, &rect, SDL_MapRGB(surface->format, 0x30, 0x30, 0x30));
   const int unit = std::max(1, band.height / 12);
   const int margin = 2 * unit;
-  const int fit = std::max(0, (band.width - 2 * margin) / (8 * unit));
-  const std::string_view line =
-      std::string_view(statusLine_)
-          .substr(0, std::min(statusLine_.size(), static_cast<std::size_t>(fit)));
-  drawText(surface, band.x + margin, band.y + margin, unit, line,
+  const int glyph = 8 * unit;
+  constexpr std::string_view kButton = "COPY AS MERMAID";
+  const int buttonWidth = static_cast<int>(kButton.size()) * glyph + 2 * margin;
+  int room = band.width - margin;
+  if (band.width >= 2 * buttonWidth) {
+    copyButton_ = PixelRect{band.x + band.width - buttonWidth, band.y, buttonWidth, band.height};
+    const SDL_Rect button{copyButton_.x, copyButton_.y, copyButton_.width, copyButton_.height};
+    SDL_FillRect(surface, &button, SDL_MapRGB(surface->format, 0xd0, 0xd0, 0xd0));
+    drawText(surface, copyButton_.x + margin, band.y + margin, unit, kButton,
+             SDL_MapRGB(surface->format, 0x30, 0x30, 0x30));
+    room -= buttonWidth + margin;
+  }
+  const std::size_t fit = static_cast<std::size_t>(std::max(0, (room - margin) / glyph));
+  drawText(surface, band.x + margin, band.y + margin, unit,
+           std::string_view(statusLine_).substr(0, std::min(statusLine_.size(), fit)),
            SDL_MapRGB(surface->format, 0xd0, 0xd0, 0xd0));
 }
 

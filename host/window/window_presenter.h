@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/common/frame_render.h"
@@ -43,6 +44,10 @@ class WindowPresenter {
   // next show when it changed.
   void setStatusLine(std::string_view line);
 
+  // Whether a point of the window (in window coordinates) is on the band's
+  // COPY AS MERMAID button.
+  bool copyButtonAt(int windowX, int windowY) const;
+
   // The picture pixel under a point of the window (in window coordinates),
   // or nothing in the bars.
   std::optional<PicturePoint> pictureAt(int windowX, int windowY) const;
@@ -61,6 +66,8 @@ class WindowPresenter {
   void drawBellBorder(SDL_Surface* surface);
   void drawNotice(SDL_Surface* surface, std::string_view notice);
   void drawStatusBand(SDL_Surface* surface);
+  // A point of the window in its pixels (more than its points on HiDPI).
+  std::optional<std::pair<double, double>> windowPixelAt(int windowX, int windowY) const;
   // Text in the program's font, each font pixel a square `unit` wide.
   void drawText(SDL_Surface* surface, int left, int top, int unit, std::string_view text,
                 Uint32 colour);
@@ -73,6 +80,8 @@ class WindowPresenter {
   std::string noticeShown_;
   std::string statusLine_;
   bool statusToShow_ = false;
+  // Where the band's button was last drawn, in window pixels.
+  PixelRect copyButton_;
   // The frame's rows changed since the window last showed them.
   FrameRows rowsToShow_;
   std::optional<SharpScaler> scaler_;

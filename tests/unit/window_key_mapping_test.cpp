@@ -138,7 +138,7 @@ struct CommandCase {
   HostCommand expected;
 };
 
-TEST(HostCommandFor, TakesAltEnterAndF12ForTheWindow) {
+TEST(HostCommandFor, TakesAltEnterF12AndCtrlShiftCForTheWindow) {
   const CommandCase cases[] = {
       {"Alt+Enter", SDLK_RETURN, KMOD_LALT, HostCommand::ToggleFullscreen},
       {"right Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, HostCommand::ToggleFullscreen},
@@ -148,6 +148,11 @@ TEST(HostCommandFor, TakesAltEnterAndF12ForTheWindow) {
       {"Shift+F12", SDLK_F12, KMOD_LSHIFT, HostCommand::Screenshot},
       {"F11", SDLK_F11, KMOD_NONE, HostCommand::None},
       {"Alt+M", SDLK_m, KMOD_LALT, HostCommand::None},
+      {"Ctrl+Shift+C", SDLK_c, KMOD_LCTRL | KMOD_LSHIFT, HostCommand::CopyChart},
+      {"right Ctrl+Shift+C", SDLK_c, KMOD_RCTRL | KMOD_RSHIFT, HostCommand::CopyChart},
+      {"Ctrl+C", SDLK_c, KMOD_LCTRL, HostCommand::None},
+      {"Shift+C", SDLK_c, KMOD_LSHIFT, HostCommand::None},
+      {"Ctrl+Shift+Alt+C", SDLK_c, KMOD_LCTRL | KMOD_LSHIFT | KMOD_LALT, HostCommand::None},
   };
   for (const CommandCase& c : cases)
     EXPECT_EQ(hostCommandFor(c.key, c.modifiers), c.expected) << c.name;
