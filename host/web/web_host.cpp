@@ -50,9 +50,10 @@ namespace korvik {
 namespace {
 
 // The pace of a screen that keeps changing by itself (the title's cycling
-// colours): ten passes a second. Faster costs the browser far more for no
-// more to see.
-constexpr double kPassSeconds = 0.1;
+// colours): two and a half passes a second. Every frame the page shows costs
+// the browser a few milliseconds; at this pace the title stays well within
+// 2 % of a core (bench/README.md).
+constexpr double kPassSeconds = 0.4;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 WebHost* theHost = nullptr;
@@ -217,8 +218,12 @@ void WebHost::present(const Display& display) {
   const std::optional<FrameRows> rows = frame_.update(display, clockSeconds());
   if (!rows) return;
   picture_ = display.graphics.buffer;
-  // Only the rows that changed are converted and handed to the page, in runs.
+  // Only the rows that changed are converted; the page is handed the rows
+  // from the first to the last of them in one piece (the rows between are
+  // as they were), so that the canvas changes once a frame.
   const std::span<const std::uint32_t> frame = frame_.pixels();
+  int top = kFrameHeight;
+  int bottom = -1;
   forEachRowRun(*rows, [&](int first, int last) {
     for (std::size_t i = static_cast<std::size_t>(first) * kFrameWidth;
          i < static_cast<std::size_t>(last + 1) * kFrameWidth; ++i) {
@@ -227,12 +232,15 @@ void WebHost::present(const Display& display) {
       rgba_[i * 4 + 2] = static_cast<std::uint8_t>(frame[i]);
       rgba_[i * 4 + 3] = 255;
     }
-    EM_ASM(
-        {
-          if (window.korvikPage) window.korvikPage.present($0, $1, $2);
-        },
-        rgba_.data(), first, last - first + 1);
+    top = std::min(top, first);
+    bottom = std::max(bottom, last);
   });
+  if (bottom < top) return;
+  EM_ASM(
+      {
+        if (window.korvikPage) window.korvikPage.present($0, $1, $2);
+      },
+      rgba_.data(), top, bottom - top + 1);
 }
 
 void WebHost::endProgram(const Display& display, ExitStatus status) {
