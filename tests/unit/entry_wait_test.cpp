@@ -83,7 +83,7 @@ std::vector<WaitCase> waitCases() {
            .enterAt(e2e::kSaveWord)
            .type("B<ENTER>")
            .enterAt(e2e::kDescCell)
-           .enterAt(300, 140)
+           .enterAt(304, 140)
            .enterAt(e2e::kSaveWord)
            .type("A<ENTER>")
            .keys(),
