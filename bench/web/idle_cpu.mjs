@@ -1,5 +1,6 @@
 // The page's CPU while nothing happens, from /proc: utime + stime of the
-// browser's renderer and GPU processes over a span of seconds, as a share of
+// browser's renderer processes (the page's; not the one of the browser's own
+// user interface) and its GPU process over a span of seconds, as a share of
 // one core, on the title screen (its colours cycle), on the work screen with
 // nothing changing, and with the tab hidden.
 //   node idle_cpu.mjs URL [SECONDS]
@@ -27,7 +28,9 @@ function processesUnder(root) {
       const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
       // Chromium rewrites its children's command lines into one string.
       const cmdline = readFileSync(`/proc/${name}/cmdline`, "utf8");
-      const type = (/--type=([^\s\0]+)/.exec(cmdline) || [null, "browser"])[1];
+      let type = (/--type=([^\s\0]+)/.exec(cmdline) || [null, "browser"])[1];
+      // The browser's own user interface in a renderer of its own: not the page's.
+      if (cmdline.includes("--top-chrome-webui")) type = "browser-ui";
       all.set(Number(name), { parent: Number(fields[1]), type,
                               ticks: Number(fields[11]) + Number(fields[12]) });
     } catch {
