@@ -46,6 +46,7 @@ void openDialog(Editor& editor, std::string_view prompt) {
                       kBoxBottom - 2, Colour::Foreground);
   editor.door.locateText(CallSite::DialogPromptPlace, kPromptRow, kPromptColumn);
   editor.door.printText(CallSite::DialogPrompt, prompt);
+  editor.dialogPrompt = prompt;
 }
 
 KeyString waitForKey(Editor& editor, const InputWait& wait) {
@@ -78,13 +79,14 @@ std::string readEntryField(Editor& editor, int row, int column, int maxLength, c
                         std::string(static_cast<std::size_t>(maxLength), fillChar));
   editor.door.locateText(CallSite::FieldStart, row, column, CursorVisibility::Shown);
 
+  const InputWait wait{.kind = kind, .prompt = editor.dialogPrompt, .fieldLength = maxLength};
   std::string result = std::move(typed);
   if (static_cast<int>(result.size()) > maxLength) {
     result.resize(static_cast<std::size_t>(maxLength));
   }
   if (!result.empty()) editor.door.printText(CallSite::FieldEcho, result);
   for (;;) {
-    const KeyString key = waitForKey(editor, InputWait{.kind = kind});
+    const KeyString key = waitForKey(editor, wait);
     const char first = key[0];  // NUL for an extended key
     if (first == key::Enter) {
       editor.door.locateText(CallSite::FieldCursorOff, std::nullopt, std::nullopt,

@@ -30,6 +30,8 @@ struct Editor {
   StampLibrary stamps;
   // The pixels under the one box that can be open at a time.
   StampImage dialogSaveUnder;
+  // The words of that box, told to the host with the wait of its field.
+  std::string dialogPrompt;
   // The whole screen while the file listing covers it.
   StampImage listingSaveUnder;
   // The drawing as it was last saved or loaded.

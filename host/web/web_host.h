@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "host/common/input_queue.h"
@@ -32,6 +34,8 @@ class WebHost final : public Host {
   bool hasColourDisplay() override { return true; }
   void pictureStatus(std::string_view name, bool unsaved) override;
   void expectInput(const InputWait& wait) override;
+  // Shown by the page in its status line under the canvas.
+  void editorStatus(const EditorStatus& status) override;
   // Kept by the page (the last few events), for its tests and the curious.
   void trace(std::string_view event) override;
   [[noreturn]] void endProgram(const Display& display, ExitStatus status) override;
@@ -51,6 +55,11 @@ class WebHost final : public Host {
 
  private:
   void present(const Display& display);
+  // Gives the browser its turn until input comes or the clock reaches
+  // `until` (kForever: no time), presenting the blinking text as it steps.
+  void waitForInput(const Display& display, double until);
+  // Input was handed over: a wait for it ends.
+  void inputCame();
 
   InputQueue input_;
   PresentedFrame frame_;
@@ -59,6 +68,14 @@ class WebHost final : public Host {
   // The graphics screen as last presented.
   PictureBuffer picture_{};
   bool polledSinceInput_ = false;
+  // The display's version at the last poll that found nothing: a screen that
+  // changed since is drawn again at a pace, one that did not waits for input.
+  std::optional<std::uint64_t> versionAtEmptyPoll_;
+  double nextPassAt_ = 0;
+  // What the page was last told of the wait: its kind and its prompt, so
+  // that a field's every poll does not reach the page again.
+  WaitKind shownWait_ = WaitKind::AnyKey;
+  std::string shownPrompt_;
 };
 
 // The one host of the page, for the functions the page calls.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace korvik {
 
 struct Machine;
@@ -31,6 +33,12 @@ struct InputWait {
   // release, double click) from the next polls on. Otherwise a host turns
   // them into the keys that mean the same there.
   bool pointerEvents = false;
+  // For an entry field or a yes/no question: the words of its box ("FILE
+  // NAME:", "REPLACE FILE ?") and how many characters the field takes, so
+  // that a host without a keyboard of its own can offer a text field of its
+  // own to type into (a phone's on-screen keyboard), labelled as the box is.
+  std::string prompt;
+  int fieldLength = 0;
 };
 
 // A place the arrow's tip can stand on the work screen.

@@ -5,7 +5,8 @@
 # whole by tabs that save at once and by a full store; the keys the browser
 # keeps and the toolbar from the keyboard; the help, the icon, the canvas'
 # name and the message without WebAssembly; imports checked as LOAD reads
-# them; the file list; and the page under 1 MB.
+# them; the file list; the text field of entry fields on a phone and the
+# status line under the screen; and the page under 1 MB.
 # Arguments: the korvik binary (a native build), the site folder.
 set -euo pipefail
 
@@ -46,6 +47,7 @@ node "$here/keys_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 node "$here/conventions_test.mjs" "http://127.0.0.1:$port/"
 node "$here/imports_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 node "$here/files_test.mjs" "http://127.0.0.1:$port/" "$korvik"
+node "$here/phone_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 
 size="$(du -sk "$site" | cut -f1)"
 [ "$size" -lt 1024 ] || fail "the page is $size KiB, over 1 MB"

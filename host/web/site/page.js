@@ -16,7 +16,10 @@ var Module = {
 
 (function () {
   const canvas = document.getElementById("screen");
-  const context = canvas.getContext("2d");
+  // Opaque, and drawn straight to the screen rather than through the page's
+  // compositing each time: what the title's cycling costs the browser is
+  // halved.
+  const context = canvas.getContext("2d", { alpha: false, desynchronized: true });
   const image = context ? context.createImageData(640, 200) : null;
   const status = document.getElementById("status");
   const muteButton = document.getElementById("mute");
@@ -36,7 +39,9 @@ var Module = {
   function layout() {
     const stage = document.getElementById("stage");
     const width = stage.clientWidth;
-    const height = stage.clientHeight;
+    // The entry field's line and the status line stand under the screen.
+    const height = stage.clientHeight - document.getElementById("entry").offsetHeight -
+        document.getElementById("editor-status").offsetHeight;
     let w = width;
     let h = Math.floor((width * 3) / 4);
     if (h > height) {
@@ -100,17 +105,98 @@ var Module = {
   // Keys reach the editor only while the canvas has the focus (it has it
   // from the start); elsewhere on the page Tab, Enter and Space do what they
   // do on any page. Only what the editor takes is kept from the browser.
-  canvas.addEventListener("keydown", function (event) {
-    if (!ready || browserShortcut(event)) return;
+  // What a key pressed on the canvas (or in the entry's text field) gave the
+  // program: "key" when it took it, "text" when it came as typed text, or
+  // nothing when the browser keeps it.
+  function keyDown(event) {
+    if (!ready || browserShortcut(event)) return null;
     startAudio();
     const answer = pressKey(event);
     if (answer === KEY_TAKEN) {
       event.preventDefault();
-    } else if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
+      return "key";
+    }
+    if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
       // A character the program does not take as a key comes as typed text.
       typeText(event.key);
       event.preventDefault();
+      return "text";
     }
+    return null;
+  }
+  canvas.addEventListener("keydown", keyDown);
+
+  // ---- The entry field's own text field. While the editor waits for a name,
+  // a label or a yes/no answer, a real text field under the screen, labelled
+  // with the question, takes the typing, so that a phone's on-screen keyboard
+  // can come up. A key pressed there goes to the program exactly as on the
+  // canvas; what a phone's keyboard writes into the field (its keys often
+  // give no key of their own, and words come whole or are corrected) is sent
+  // as the Backspaces and characters that turn what was sent before into
+  // what the field holds now. The field shows what the editor's field holds. ----
+  const entry = document.getElementById("entry");
+  const entryText = document.getElementById("entry-text");
+  let entryOpen = false;
+  // What this field has sent to the editor's field.
+  let sent = "";
+  function sendKey(code, key) {
+    withString(code, function (codeAt) {
+      withString(key, function (keyAt) { Module._korvik_key(codeAt, keyAt, 0, 0, 0, 0, 0); });
+    });
+  }
+  function showEntry(kind, prompt, length) {
+    const open = kind !== 0;
+    if (!open) {
+      if (!entryOpen) return;
+      entryOpen = false;
+      const hadFocus = document.activeElement === entryText;
+      entry.classList.remove("open");
+      entryText.value = "";
+      sent = "";
+      // The keys go back to the screen.
+      if (hadFocus) canvas.focus();
+      return;
+    }
+    document.getElementById("entry-label").textContent = prompt;
+    entry.dataset.kind = kind === 2 ? "yes-no" : "field";
+    entryText.maxLength = Math.max(1, length);
+    entryText.value = "";
+    sent = "";
+    entry.classList.add("open");
+    entryOpen = true;
+    // Taken from the screen (not from the toolbar or a panel): the person
+    // is at work in the editor.
+    const at = document.activeElement;
+    if (at === canvas || at === entryText || at === document.body || at === null) entryText.focus();
+  }
+  entryText.addEventListener("keydown", function (event) {
+    const given = keyDown(event);
+    // The field shows what the editor's field holds: the keys the program
+    // took here are mirrored in it.
+    if (given === "text" && entryText.value.length < entryText.maxLength) {
+      entryText.value += event.key;
+    } else if (given === "key" && event.key === "Backspace") {
+      entryText.value = entryText.value.slice(0, -1);
+    }
+    sent = entryText.value;
+  });
+  entryText.addEventListener("input", function () {
+    if (!ready) return;
+    let now = entryText.value;
+    if (now.length > entryText.maxLength) {
+      now = now.slice(0, entryText.maxLength);
+      entryText.value = now;
+    }
+    let same = 0;
+    while (same < sent.length && same < now.length && sent[same] === now[same]) ++same;
+    for (let i = same; i < sent.length; ++i) sendKey("Backspace", "Backspace");
+    if (now.length > same) typeText(now.slice(same));
+    sent = now;
+  });
+  // Enter that came as no key of its own (the form is sent): the field ends.
+  entry.addEventListener("submit", function (event) {
+    event.preventDefault();
+    if (ready) sendKey("Enter", "Enter");
   });
 
   // ---- The pointer and touch: picture pixels, as the window host maps them. ----
@@ -144,10 +230,24 @@ var Module = {
   }, { passive: false });
 
   // ---- Sound: square waves with short fades, after the first key or click. ----
+  // A running audio context keeps the browser's audio thread busy even in
+  // silence: it is suspended a moment after the last tone and resumed for
+  // the next one.
+  let quietTimer = 0;
+  function quietAfter(seconds) {
+    clearTimeout(quietTimer);
+    quietTimer = setTimeout(function () {
+      if (!audio) return;
+      if (tone) quietAfter(0.5);
+      else audio.suspend();
+    }, seconds * 1000 + 500);
+  }
   function startAudio() {
     if (audio || muted) return;
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (Context) audio = new Context();
+    if (!Context) return;
+    audio = new Context();
+    quietAfter(0);
   }
   function stopTone() {
     if (!tone) return;
@@ -160,6 +260,8 @@ var Module = {
   function playTone(frequency, seconds) {
     if (muted || !audio) return;
     stopTone();
+    if (audio.state !== "running") audio.resume();
+    quietAfter(seconds);
     const now = audio.currentTime;
     const oscillator = audio.createOscillator();
     const gain = audio.createGain();
@@ -353,6 +455,13 @@ var Module = {
       if (events.length > 64) events.shift();
     },
     arrowIsPointer: function (on) { canvas.classList.toggle("arrow", !!on); },
+    // An entry field opened (kind 1), a yes/no question (2), or neither (0).
+    entryField: showEntry,
+    // The editor's status, in the line under the screen.
+    editorStatus: function (text) {
+      const line = document.getElementById("editor-status");
+      if (line.textContent !== text) line.textContent = text;
+    },
     pictureStatus: function (isUnsaved) { unsaved = !!isUnsaved; },
     ended: function () {
       ready = false;
