@@ -47,8 +47,15 @@ EMSCRIPTEN_KEEPALIVE void korvik_text(const char* utf8) {
   korvik::webHost().typeText(utf8);
 }
 
-EMSCRIPTEN_KEEPALIVE void korvik_pointer(int x, int y, int click) {
-  korvik::webHost().pointer(x, y, click != 0);
+// What the page's Pointer Events did, at a picture pixel: 0 the button went
+// down, 1 the pointer moved, 2 the button came up, 3 the button went down
+// the second time of a double click (the page tells which press that is).
+EMSCRIPTEN_KEEPALIVE void korvik_pointer(int action, int x, int y) {
+  using korvik::PointerAction;
+  constexpr PointerAction kActions[] = {PointerAction::Press, PointerAction::Move,
+                                        PointerAction::Release, PointerAction::DoubleClick};
+  if (action < 0 || action > 3) return;
+  korvik::webHost().pointer(korvik::PointerEvent{kActions[action], x, y});
 }
 
 // 1 once the program has taken every key handed over and waits for more.

@@ -98,8 +98,8 @@ void WebHost::typeText(const char* utf8) {
   }
 }
 
-void WebHost::pointer(int x, int y, bool click) {
-  input_.pushPointer(x, y, click);
+void WebHost::pointer(const PointerEvent& event) {
+  input_.pushPointer(event);
   inputCame();
 }
 

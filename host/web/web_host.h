@@ -11,6 +11,8 @@
 #include "host/common/presented_frame.h"
 #include "picture/picture_file.h"
 #include "platform/machine/host.h"
+#include "platform/machine/pointer_event.h"
+#include "platform/raster/graphics_screen.h"
 
 namespace korvik {
 
@@ -34,6 +36,9 @@ class WebHost final : public Host {
   bool hasColourDisplay() override { return true; }
   void pictureStatus(std::string_view name, bool unsaved) override;
   void expectInput(const InputWait& wait) override;
+  // Kept for the page's Describe and Copy as Mermaid, which read the chart
+  // from it.
+  void drawingToKeep(const GraphicsScreen& drawing) override { keptDrawing_ = drawing; }
   // Shown by the page in its status line under the canvas.
   void editorStatus(const EditorStatus& status) override;
   // Kept by the page (the last few events), for its tests and the curious.
@@ -44,14 +49,17 @@ class WebHost final : public Host {
   bool pressKey(Key key, KeyModifiers modifiers);
   // Text typed (UTF-8).
   void typeText(const char* utf8);
-  // The pointer at a picture pixel: moved there, or clicked there (pressed
-  // and released).
-  void pointer(int x, int y, bool click);
+  // The pointer's button and motion at a picture pixel, as the page's
+  // Pointer Events report them (mouse, pen and touch alike).
+  void pointer(const PointerEvent& event);
   // Whether every key handed over has been taken and the program waits for more.
   bool idle() const { return input_.empty() && polledSinceInput_; }
   // The screen last presented, as a picture file: for the page's download
   // and its tests.
   std::vector<std::uint8_t> screenPicture() const { return encodePictureFile(picture_); }
+  // The drawing as SAVE would write it, as the editor last handed it over;
+  // none before the work screen.
+  const std::optional<GraphicsScreen>& keptDrawing() const { return keptDrawing_; }
 
  private:
   void present(const Display& display);
@@ -67,6 +75,7 @@ class WebHost final : public Host {
   std::vector<std::uint8_t> rgba_;
   // The graphics screen as last presented.
   PictureBuffer picture_{};
+  std::optional<GraphicsScreen> keptDrawing_;
   bool polledSinceInput_ = false;
   // The display's version at the last poll that found nothing: a screen that
   // changed since is drawn again at a pace, one that did not waits for input.

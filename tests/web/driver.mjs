@@ -44,11 +44,34 @@ export async function openPage(context, url) {
   return page;
 }
 
-// A click at the middle of a picture pixel of the canvas, wherever the page
-// has put it and however large.
-export async function clickAt(page, x, y) {
+// The middle of a picture pixel of the canvas in the page's coordinates,
+// wherever the page has put the canvas and however large.
+export async function clientPoint(page, x, y) {
   const box = await page.locator("#screen").boundingBox();
-  await page.mouse.click(box.x + ((x + 0.5) * box.width) / 640, box.y + ((y + 0.5) * box.height) / 200);
+  return { x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 200 };
+}
+
+// A click at the middle of a picture pixel of the canvas.
+export async function clickAt(page, x, y) {
+  const at = await clientPoint(page, x, y);
+  await page.mouse.click(at.x, at.y);
+}
+
+// The mouse's button pressed at one picture pixel, moved in steps to
+// another and released there.
+export async function dragAt(page, x1, y1, x2, y2) {
+  const from = await clientPoint(page, x1, y1);
+  const to = await clientPoint(page, x2, y2);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 6 });
+  await page.mouse.up();
+}
+
+// Two clicks at a picture pixel in quick succession.
+export async function doubleClickAt(page, x, y) {
+  const at = await clientPoint(page, x, y);
+  await page.mouse.dblclick(at.x, at.y);
 }
 
 export async function press(page, key, times = 1) {
@@ -56,15 +79,20 @@ export async function press(page, key, times = 1) {
 }
 
 // Plays a script of the headless runner's notation with real key presses and
-// mouse clicks.
+// the pointer's clicks, drags and double clicks.
 const pressFor = { UP: "ArrowUp", DOWN: "ArrowDown", LEFT: "ArrowLeft", RIGHT: "ArrowRight",
                    ENTER: "Enter", BS: "Backspace", ESC: "Escape", TAB: "Tab",
                    UNDO: "Control+z", REDO: "Control+y" };
-export async function play(page, script) {
+// `pointer` does the pointer's tokens: the mouse by default.
+export const mouse = { click: clickAt, drag: dragAt, doubleClick: doubleClickAt };
+export async function play(page, script, pointer = mouse) {
   for (const token of script.match(/<[^>]*>|[^<]/g)) {
     const name = token.startsWith("<") ? token.slice(1, -1) : null;
-    const click = name && /^CLICK:(\d+),(\d+)$/.exec(name);
-    if (click) await clickAt(page, Number(click[1]), Number(click[2]));
+    const [gesture, ...at] = name ? name.split(/[:,]/) : [];
+    const numbers = at.map(Number);
+    if (gesture === "CLICK") await pointer.click(page, ...numbers);
+    else if (gesture === "DRAG") await pointer.drag(page, ...numbers);
+    else if (gesture === "DCLICK") await pointer.doubleClick(page, ...numbers);
     else if (name) await press(page, pressFor[name]);
     else await page.keyboard.type(token);
   }

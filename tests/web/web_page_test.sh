@@ -48,6 +48,7 @@ node "$here/conventions_test.mjs" "http://127.0.0.1:$port/"
 node "$here/imports_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 node "$here/files_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 node "$here/phone_test.mjs" "http://127.0.0.1:$port/" "$korvik"
+node "$here/gestures_test.mjs" "http://127.0.0.1:$port/" "$korvik"
 
 size="$(du -sk "$site" | cut -f1)"
 [ "$size" -lt 1024 ] || fail "the page is $size KiB, over 1 MB"

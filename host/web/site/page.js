@@ -199,7 +199,23 @@ var Module = {
     if (ready) sendKey("Enter", "Enter");
   });
 
-  // ---- The pointer and touch: picture pixels, as the window host maps them. ----
+  // ---- The pointer, mouse, pen and touch alike (Pointer Events): the
+  // button going down, the motion and the button coming up, at picture
+  // pixels as the window host maps them. The editor makes clicks, drags and
+  // double clicks of them; where it waits for a key a press is a click. ----
+  const POINTER_PRESS = 0;
+  const POINTER_MOVE = 1;
+  const POINTER_RELEASE = 2;
+  const POINTER_DOUBLE_CLICK = 3;
+  // A second press this soon after the first and this near it (CSS pixels;
+  // a finger lands less exactly than a mouse) is a double click.
+  const DOUBLE_CLICK_MS = 400;
+  const DOUBLE_CLICK_REACH = { mouse: 4, pen: 6, touch: 12 };
+  // The first press of what may become a double click.
+  let lastPress = null;
+  // The pointer whose button is down on the screen: it is captured, so that
+  // a drag's moves and release come here wherever they are made.
+  let heldPointer = null;
   function picturePoint(clientX, clientY) {
     const rect = canvas.getBoundingClientRect();
     const x = Math.floor(((clientX - rect.left) / rect.width) * 640);
@@ -207,27 +223,54 @@ var Module = {
     if (x < 0 || y < 0 || x >= 640 || y >= 200) return null;
     return { x: x, y: y };
   }
-  function pointer(clientX, clientY, click) {
+  // Off the picture nothing is sent, as in the window: a drag that comes up
+  // there does nothing.
+  function sendPointer(action, event) {
     if (!ready) return;
-    const point = picturePoint(clientX, clientY);
-    if (point) Module._korvik_pointer(point.x, point.y, click ? 1 : 0);
+    const point = picturePoint(event.clientX, event.clientY);
+    if (point) Module._korvik_pointer(action, point.x, point.y);
+  }
+  function isDoubleClick(event) {
+    const first = lastPress;
+    lastPress = { time: event.timeStamp, x: event.clientX, y: event.clientY, type: event.pointerType };
+    if (!first || first.type !== event.pointerType) return false;
+    const reach = DOUBLE_CLICK_REACH[event.pointerType] || DOUBLE_CLICK_REACH.mouse;
+    if (event.timeStamp - first.time > DOUBLE_CLICK_MS ||
+        Math.abs(event.clientX - first.x) > reach || Math.abs(event.clientY - first.y) > reach) {
+      return false;
+    }
+    // A third press begins anew.
+    lastPress = null;
+    return true;
   }
   // A click beside the canvas gives it the keys back.
   document.getElementById("stage").addEventListener("mousedown", function () { canvas.focus(); });
-  canvas.addEventListener("mousemove", function (e) { pointer(e.clientX, e.clientY, false); });
-  canvas.addEventListener("mousedown", function (e) {
-    if (e.button !== 0) return;
+  canvas.addEventListener("pointerdown", function (event) {
+    // The main button only, and one finger: a second finger is no pointer
+    // of the editor's.
+    if (!event.isPrimary || event.button !== 0 || heldPointer !== null) return;
     startAudio();
     canvas.focus();
-    pointer(e.clientX, e.clientY, true);
-    e.preventDefault();
+    // No text selection, no mouse events made up after a touch.
+    event.preventDefault();
+    heldPointer = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    sendPointer(isDoubleClick(event) ? POINTER_DOUBLE_CLICK : POINTER_PRESS, event);
   });
-  canvas.addEventListener("touchstart", function (e) {
-    startAudio();
-    const touch = e.changedTouches[0];
-    pointer(touch.clientX, touch.clientY, true);
-    e.preventDefault();
-  }, { passive: false });
+  canvas.addEventListener("pointermove", function (event) {
+    if (heldPointer !== null ? event.pointerId !== heldPointer : !event.isPrimary) return;
+    sendPointer(POINTER_MOVE, event);
+  });
+  canvas.addEventListener("pointerup", function (event) {
+    if (event.pointerId !== heldPointer) return;
+    heldPointer = null;
+    sendPointer(POINTER_RELEASE, event);
+  });
+  // The browser took the pointer away (a system gesture): nothing more of
+  // it is sent, and the editor's next press begins afresh.
+  canvas.addEventListener("pointercancel", function (event) {
+    if (event.pointerId === heldPointer) heldPointer = null;
+  });
 
   // ---- Sound: square waves with short fades, after the first key or click. ----
   // A running audio context keeps the browser's audio thread busy even in
