@@ -11,8 +11,19 @@
 #include <vector>
 
 #include "host/web/browser_keys.h"
+#include "host/web/page_chart.h"
 #include "host/web/picture_import.h"
 #include "host/web/web_host.h"
+
+namespace {
+
+// The chart the page last asked to be read.
+korvik::PageChart& chartRead() {
+  static korvik::PageChart chart;
+  return chart;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -103,6 +114,27 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* korvik_picture_pixels(const std::uint8_
   pixels =
       korvik::picturePixels(std::span<const std::uint8_t>(file, static_cast<std::size_t>(length)));
   return pixels.empty() ? nullptr : pixels.data();
+}
+
+// Reads the chart from the drawing the editor last handed over, for
+// korvik_chart_text.
+EMSCRIPTEN_KEEPALIVE void korvik_read_chart() {
+  chartRead() = korvik::readPageChart(korvik::webHost().keptDrawing());
+}
+
+// What the chart last read gives (UTF-8): 0 its description, 1 its Mermaid
+// flowchart (empty without symbols), 2 the message that says what copying
+// it gives.
+EMSCRIPTEN_KEEPALIVE const char* korvik_chart_text(int which) {
+  const korvik::PageChart& chart = chartRead();
+  switch (which) {
+    case 0:
+      return chart.description.c_str();
+    case 1:
+      return chart.mermaid.c_str();
+    default:
+      return chart.copyMessage.c_str();
+  }
 }
 
 }  // extern "C"

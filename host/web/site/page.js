@@ -124,7 +124,16 @@ var Module = {
     }
     return null;
   }
-  canvas.addEventListener("keydown", keyDown);
+  canvas.addEventListener("keydown", function (event) {
+    // Ctrl+Shift+C copies the chart, as in the window (Ctrl+C alone stays
+    // the program's Break); on the screen it is not the browser's.
+    if (event.ctrlKey && event.shiftKey && !event.altKey && event.code === "KeyC") {
+      event.preventDefault();
+      copyChart();
+      return;
+    }
+    keyDown(event);
+  });
 
   // ---- The entry field's own text field. While the editor waits for a name,
   // a label or a yes/no answer, a real text field under the screen, labelled
@@ -552,6 +561,66 @@ var Module = {
     });
   }
   setUpHelp();
+
+  // ---- The chart the drawing shows, read by the engine from the drawing as
+  // SAVE would write it: in words in a panel (Describe), or as a Mermaid
+  // flowchart on the clipboard (Copy as Mermaid, Ctrl+Shift+C on the
+  // screen). Where the clipboard is refused, the panel shows the Mermaid
+  // text selected, to be copied by hand. ----
+  const CHART_DESCRIPTION = 0;
+  const CHART_MERMAID = 1;
+  const CHART_COPY_MESSAGE = 2;
+  function chartText(which) { return UTF8ToString(Module._korvik_chart_text(which)); }
+  function showChart(heading, text, selected) {
+    const panel = document.getElementById("chart");
+    const body = document.getElementById("chart-text");
+    document.getElementById("chart-title").textContent = heading;
+    body.textContent = text;
+    panel.hidden = false;
+    document.getElementById("describe-button").setAttribute("aria-expanded", "true");
+    body.focus();
+    if (selected) window.getSelection().selectAllChildren(body);
+  }
+  function hideChart() {
+    document.getElementById("chart").hidden = true;
+    document.getElementById("describe-button").setAttribute("aria-expanded", "false");
+    canvas.focus();
+  }
+  function describeChart() {
+    if (!ready) return;
+    Module._korvik_read_chart();
+    showChart("The chart in words", chartText(CHART_DESCRIPTION), false);
+  }
+  function copyChart() {
+    if (!ready) return;
+    Module._korvik_read_chart();
+    const mermaid = chartText(CHART_MERMAID);
+    const message = chartText(CHART_COPY_MESSAGE);
+    if (!mermaid) {
+      status.textContent = message;
+      return;
+    }
+    function refused() {
+      showChart("The chart as Mermaid (select all and copy)", mermaid, true);
+      status.textContent = "The clipboard was refused: the Mermaid text is shown selected, " +
+          "to copy with Ctrl+C.";
+    }
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      refused();
+      return;
+    }
+    navigator.clipboard.writeText(mermaid).then(function () { status.textContent = message; }, refused);
+  }
+  document.getElementById("describe-button").addEventListener("click", describeChart);
+  document.getElementById("mermaid-button").addEventListener("click", function () {
+    copyChart();
+    // The keys go back to the screen, unless the panel took them.
+    if (document.activeElement === this) canvas.focus();
+  });
+  document.getElementById("chart-close").addEventListener("click", hideChart);
+  document.getElementById("chart").addEventListener("keydown", function (event) {
+    if (event.key === "Escape") hideChart();
+  });
 
   // ---- The stored pictures in a panel: name, size, when saved; each can be
   // downloaded, downloaded as PNG or deleted (after asking). Read again on
