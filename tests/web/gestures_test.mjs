@@ -6,7 +6,8 @@
 // <DRAG:...>/<DCLICK:...> script; so do a drag with LINES on, two clicks at
 // one place far apart in time (two clicks, not a double click) and a drag
 // that comes up off the screen (nothing). On a 390 x 844 touch screen a
-// finger's drag draws and the page neither scrolls nor moves sideways.
+// finger's drag draws, the page neither scrolls nor moves sideways, and a
+// tap on the screen leaves an open text field the keys.
 import { chromium } from "playwright-core";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -114,6 +115,16 @@ try {
   }));
   check(scrolled.sideways <= 0 && scrolled.x === 0 && scrolled.y === 0,
         "the finger's drags moved the phone's page: " + JSON.stringify(scrolled));
+  // A tap on the screen while SAVE's name is asked leaves the keys (and the
+  // phone's keyboard) with the text field.
+  const fingerPointer = await finger(phonePage);
+  await fingerPointer.click(phonePage, 16, 116);
+  await phonePage.waitForFunction(() => document.activeElement.id === "entry-text", null, { timeout: 5000 })
+    .catch(() => {});
+  await fingerPointer.click(phonePage, 300, 100);
+  await pageScreen(phonePage);
+  check(await phonePage.evaluate(() => document.activeElement.id) === "entry-text",
+        "a tap on the screen took the keys from the open text field");
   await phone.close();
 } finally {
   await browser.close();

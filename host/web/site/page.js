@@ -259,7 +259,9 @@ var Module = {
     // of the editor's.
     if (!event.isPrimary || event.button !== 0 || heldPointer !== null) return;
     startAudio();
-    canvas.focus();
+    // The keys come to the screen, but for an entry's open text field,
+    // which keeps them (and a phone's keyboard stays up).
+    if (!(entryOpen && document.activeElement === entryText)) canvas.focus();
     // No text selection, no mouse events made up after a touch.
     event.preventDefault();
     heldPointer = event.pointerId;
