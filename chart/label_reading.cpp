@@ -3,13 +3,23 @@
 // that may lie over it afterwards is the grid overlay, which only lights the
 // dark pixels of its lines: where the overlay is shown, a cell's pixels on a
 // grid line are not looked at.
+//
+// A label written into a symbol is clipped to the symbol's inside, so a cell
+// that reaches over the outline keeps the outline's pixels there and shows
+// the glyph only inside. Such a cell is read by the same clip rule the label
+// was written with: the pixels outside the inside must be exactly those of
+// one of the nine symbols stamped in that placement cell, and the pixels
+// inside exactly those of the glyph.
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "chart/label_placement.h"
 #include "chart/reading_steps.h"
+#include "chart/symbol_shapes.h"
 #include "platform/raster/font.h"
 
 namespace korvik::reading {
@@ -52,6 +62,49 @@ bool sameOutside(const CellBits& a, const Glyph& b, const CellBits& ignored) {
   return true;
 }
 
+// The placement cell whose symbol frame the text cell overlaps, if any (the
+// frames lie apart by more than a text cell, so there is at most one).
+std::optional<CellPosition> placementCellUnder(int row, int column) {
+  std::optional<int> placementRow;
+  std::optional<int> placementColumn;
+  for (int i = 0; i < kPlacementCells; ++i) {
+    const int top = kCellRows[static_cast<std::size_t>(i)].snap;
+    const int left = kCellColumns[static_cast<std::size_t>(i)].snap;
+    if (top <= row * 8 + 7 && row * 8 <= top + kSymbolHeight - 1) placementRow = i;
+    if (left <= column * 8 + 7 && column * 8 <= left + kSymbolWidth - 1) placementColumn = i;
+  }
+  if (!placementRow || !placementColumn) return std::nullopt;
+  return CellPosition{*placementRow, *placementColumn};
+}
+
+// Which of the cell's pixels a label written into the symbol may change,
+// and the symbol's own pixels in the cell.
+struct ClippedCell {
+  CellBits inside{};
+  CellBits image{};
+};
+
+ClippedCell clippedCell(const PlacedSymbol& symbol, int row, int column) {
+  ClippedCell cell;
+  const StampImage& image = symbolImage(symbol.kind);
+  const int left = cellSnapX(symbol.cell);
+  const int top = cellSnapY(symbol.cell);
+  for (int line = 0; line < 8; ++line) {
+    for (int dot = 0; dot < 8; ++dot) {
+      const int x = column * 8 + dot;
+      const int y = row * 8 + line;
+      const auto bit = static_cast<std::uint8_t>(0x80 >> dot);
+      if (insideSymbol(symbol, x, y)) cell.inside[static_cast<std::size_t>(line)] |= bit;
+      const int ix = x - left;
+      const int iy = y - top;
+      if (ix >= 0 && ix < image.width && iy >= 0 && iy < image.height && image.pixel(ix, iy)) {
+        cell.image[static_cast<std::size_t>(line)] |= bit;
+      }
+    }
+  }
+  return cell;
+}
+
 // The character the cell shows: a printable one, ' ' for a dark cell, or
 // kNoGlyph.
 char characterOf(const CellBits& cell, const CellBits& ignored) {
@@ -59,6 +112,32 @@ char characterOf(const CellBits& cell, const CellBits& ignored) {
   if (sameOutside(cell, blank, ignored)) return ' ';
   for (char c = kFirstPrintable; c <= kLastPrintable; ++c) {
     if (sameOutside(cell, glyphFor(static_cast<std::uint8_t>(c)), ignored)) return c;
+  }
+  return kNoGlyph;
+}
+
+// The character a cell that reaches over a symbol's outline shows inside
+// it, or kNoGlyph. Only a cell that the outline crosses, with some of its
+// pixels inside, is read so; a dark inside is a blank.
+char clippedCharacterOf(const CellBits& cell, const CellBits& ignored, int row, int column) {
+  const std::optional<CellPosition> under = placementCellUnder(row, column);
+  if (!under) return kNoGlyph;
+  for (int kind = 0; kind < kDrawableSymbolCount; ++kind) {
+    const ClippedCell clip = clippedCell({SymbolKind(kind), *under}, row, column);
+    CellBits notLooked = ignored;
+    bool crossed = false;
+    bool anyInside = false;
+    bool outsideMatches = true;
+    for (std::size_t i = 0; i < 8; ++i) {
+      const auto outside = static_cast<std::uint8_t>(~clip.inside[i] & ~ignored[i]);
+      crossed = crossed || (clip.image[i] & outside) != 0;
+      anyInside = anyInside || clip.inside[i] != 0;
+      outsideMatches = outsideMatches && (cell[i] & outside) == (clip.image[i] & outside);
+      notLooked[i] = static_cast<std::uint8_t>(notLooked[i] | ~clip.inside[i]);
+    }
+    if (!crossed || !anyInside || !outsideMatches) continue;
+    const char c = characterOf(cell, notLooked);
+    if (c != kNoGlyph) return c;
   }
   return kNoGlyph;
 }
@@ -120,8 +199,11 @@ void readLabels(const PixelMap& map, bool grid, Chart& chart, LabelCells& cells)
   for (int row = 0; row < kTextRows; ++row) {
     RowRuns runs(row, chart, cells);
     for (int column = kFirstLabelColumn; column < kTextColumns; ++column) {
-      runs.take(column,
-                characterOf(cellBits(map, row, column), grid ? gridBits(row, column) : none));
+      const CellBits cell = cellBits(map, row, column);
+      const CellBits ignored = grid ? gridBits(row, column) : none;
+      char c = characterOf(cell, ignored);
+      if (c == kNoGlyph) c = clippedCharacterOf(cell, ignored, row, column);
+      runs.take(column, c);
     }
     runs.finish();
   }

@@ -244,8 +244,20 @@ void traceLines(PixelMap& map, bool grid, const LabelCells& cells, Chart& chart)
   std::vector<Component> components = connectedLines(map, owner);
   classify(chart, components, owner);
   std::vector<std::vector<int>> lineConnections;
-  for (const Component& component : components) lineConnections.push_back(component.connections);
-  placeLabels(chart, owner, lineConnections);
+  std::vector<std::optional<PixelPoint>> connectionMiddles(chart.connections.size());
+  for (std::size_t id = 0; id < components.size(); ++id) {
+    const Component& component = components[id];
+    lineConnections.push_back(component.connections);
+    // A line that joins more than two symbols has no one middle.
+    if (component.connections.size() != 1) continue;
+    const int c = component.connections.front();
+    const ChartConnection& connection = chart.connections[static_cast<std::size_t>(c)];
+    connectionMiddles[static_cast<std::size_t>(c)] =
+        lineMiddle(component.pixels, owner, static_cast<int>(id),
+                   symbolFrame(chart.symbols[static_cast<std::size_t>(connection.from)]),
+                   symbolFrame(chart.symbols[static_cast<std::size_t>(connection.to)]));
+  }
+  placeLabels(chart, owner, lineConnections, connectionMiddles);
 }
 
 }  // namespace korvik::reading

@@ -84,9 +84,16 @@ bool sameWedge(const Wedge& a, const Wedge& b);
 std::optional<Wedge> arrowheadAt(std::span<const int> pixels, const std::vector<int>& owner, int id,
                                  const Frame& frame);
 
-// Where each label belongs; `owner` names each pixel's line (or -1), and
-// `lineConnections` each line's connections.
+// The middle point along the line whose pixels `owner` marks with `id`,
+// half way from where it meets one frame to where it meets the other.
+std::optional<PixelPoint> lineMiddle(std::span<const int> pixels, const std::vector<int>& owner,
+                                     int id, const Frame& from, const Frame& to);
+
+// Where each label belongs; `owner` names each pixel's line (or -1),
+// `lineConnections` each line's connections, and `connectionMiddles` the
+// middle point of each connection that is a line of its own.
 void placeLabels(Chart& chart, const std::vector<int>& owner,
-                 const std::vector<std::vector<int>>& lineConnections);
+                 const std::vector<std::vector<int>>& lineConnections,
+                 const std::vector<std::optional<PixelPoint>>& connectionMiddles);
 
 }  // namespace korvik::reading
