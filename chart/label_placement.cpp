@@ -77,11 +77,17 @@ bool rectangleClear(const GraphicsScreen& screen, std::span<const PlacedSymbol> 
 
 }  // namespace
 
-bool insideSymbol(const PlacedSymbol& symbol, int x, int y) {
+std::optional<InsideSpan> insideSpan(const PlacedSymbol& symbol, int y) {
+  if (symbol.kind == SymbolKind::CLEAR) return std::nullopt;
   const int left = cellSnapX(symbol.cell);
-  const int top = cellSnapY(symbol.cell);
-  const auto run = insideRun(symbol.kind, y - top);
-  return run && run->first <= x - left && x - left <= run->second;
+  const auto run = insideRun(symbol.kind, y - cellSnapY(symbol.cell));
+  if (!run) return std::nullopt;
+  return InsideSpan{left + run->first, left + run->second};
+}
+
+bool insideSymbol(const PlacedSymbol& symbol, int x, int y) {
+  const auto span = insideSpan(symbol, y);
+  return span && span->first <= x && x <= span->last;
 }
 
 std::optional<LabelPlacement> symbolLabelPlacement(const PlacedSymbol& symbol, int length) {

@@ -90,11 +90,14 @@ ClippedCell clippedCell(const PlacedSymbol& symbol, int row, int column) {
   const int left = cellSnapX(symbol.cell);
   const int top = cellSnapY(symbol.cell);
   for (int line = 0; line < 8; ++line) {
+    const int y = row * 8 + line;
+    const std::optional<InsideSpan> inside = insideSpan(symbol, y);
     for (int dot = 0; dot < 8; ++dot) {
       const int x = column * 8 + dot;
-      const int y = row * 8 + line;
       const auto bit = static_cast<std::uint8_t>(0x80 >> dot);
-      if (insideSymbol(symbol, x, y)) cell.inside[static_cast<std::size_t>(line)] |= bit;
+      if (inside && inside->first <= x && x <= inside->last) {
+        cell.inside[static_cast<std::size_t>(line)] |= bit;
+      }
       const int ix = x - left;
       const int iy = y - top;
       if (ix >= 0 && ix < image.width && iy >= 0 && iy < image.height && image.pixel(ix, iy)) {

@@ -18,6 +18,9 @@ namespace {
 // A free line is at least this many pixels long, so that specks and
 // scattered dots are not lines.
 constexpr int kShortestFreeLine = 16;
+// A line is thin when it has no more thick pixels than a few corners and an
+// arrowhead at each symbol it reaches (a horizontal one has 26).
+constexpr int kThickPerArrowhead = 26;
 
 struct Component {
   std::vector<int> pixels;
@@ -177,7 +180,8 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
       if (touches) component.touched.push_back(static_cast<int>(s));
     }
     const auto touchedCount = static_cast<int>(component.touched.size());
-    const bool thin = thickPixels(component, owner, static_cast<int>(id)) <= 4 + 16 * touchedCount;
+    const bool thin = thickPixels(component, owner, static_cast<int>(id)) <=
+                      4 + kThickPerArrowhead * touchedCount;
     if (thin && touchedCount >= 2) {
       std::vector<std::optional<Wedge>> wedges;
       for (int s : component.touched) {
