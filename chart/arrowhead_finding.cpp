@@ -37,13 +37,15 @@ class ArrowheadFinder {
     if (tip < 0) return std::nullopt;
     const int tx = tip % kScreenWidth;
     const int ty = tip / kScreenWidth;
-    // The line comes from the side where most of the nearby pixels lie.
+    // The line comes from the side where most of the pixels right by the
+    // tip lie: looked at farther, a connector that bends right behind its
+    // arrowhead would seem to come from the way it turns.
     long sumX = 0;
     long sumY = 0;
     for (int at : pixels_) {
       const int dx = at % kScreenWidth - tx;
       const int dy = at / kScreenWidth - ty;
-      if (std::abs(dx) <= kSlicesLookedAt && std::abs(dy) <= kSlicesLookedAt) {
+      if (std::abs(dx) <= kSliceHalfWidth && std::abs(dy) <= kSliceHalfWidth) {
         sumX += dx;
         sumY += dy;
       }

@@ -57,6 +57,9 @@ std::optional<InsideSpan> insideSpan(const PlacedSymbol& symbol, int y);
 LabelPlacement connectorLabelPlacement(const ConnectorRoute& route, int length,
                                        const GraphicsScreen& screen,
                                        std::span<const PlacedSymbol> symbols);
+// The same about the connector's middle point.
+LabelPlacement connectorLabelPlacement(ChartPoint middle, int length, const GraphicsScreen& screen,
+                                       std::span<const PlacedSymbol> symbols);
 
 // A label's pixels as runs within a row, left to right, top row first: the
 // glyphs' lit pixels in colour 1, the rest of their cells in colour 0, only

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -29,14 +30,6 @@ constexpr int kLabelReach = 12;
 // inside it: one written over the top or bottom edge has its middle just
 // outside.
 constexpr int kInsideMargin = 4;
-// How near a connector's middle point a label beside it lies: the editor
-// puts it in the clear cells nearest that point, pixels counted 2.4 times
-// taller than wide.
-constexpr int kMiddleReachAcross = 24;
-constexpr int kMiddleReachUpDown = 10;
-constexpr std::int64_t kWidthWeight = 5;
-constexpr std::int64_t kHeightWeight = 12;
-
 struct LabelBox {
   int left, top, right, bottom;
 };
@@ -59,15 +52,18 @@ bool isSymbolText(const ChartSymbol& symbol, const LabelBox& box) {
   return false;
 }
 
-// How far the label's cells lie from a connector's middle point, weighted
-// as the editor weighs them; none when beyond reach.
-std::optional<std::int64_t> middleDistance(const LabelBox& box, PixelPoint middle) {
-  const int dx = std::max({0, box.left - middle.x, middle.x - box.right});
-  const int dy = std::max({0, box.top - middle.y, middle.y - box.bottom});
-  if (dx > kMiddleReachAcross || dy > kMiddleReachUpDown) return std::nullopt;
-  const std::int64_t cx = box.left + box.right - 2 * middle.x;
-  const std::int64_t cy = box.top + box.bottom - 2 * middle.y;
-  return kWidthWeight * kWidthWeight * cx * cx + kHeightWeight * kHeightWeight * cy * cy;
+// Whether the editor, placing a label of this length beside a connector
+// with this middle point on the screen as it is (the label's own cells
+// still clear), puts it where the label stands.
+bool placedBeside(GraphicsScreen& screen, std::span<const PlacedSymbol> symbols,
+                  const LabelBox& box, PixelPoint middle) {
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) screen.setPixel(x, y, Colour::Background);
+  }
+  const int length = (box.right - box.left + 1) / 8;
+  const LabelPlacement placement =
+      connectorLabelPlacement(ChartPoint{middle.x, middle.y}, length, screen, symbols);
+  return placement.topLeft == ChartPoint{box.left, box.top};
 }
 
 // The line's pixel within reach of the frame that lies deepest towards its
@@ -129,35 +125,54 @@ std::optional<PixelPoint> lineMiddle(std::span<const int> pixels, const std::vec
   if (start < 0 || end < 0) return std::nullopt;
   // Steps along the line from its start, and the pixel each was reached
   // from, so that the way back from the end can be walked half way.
-  std::unordered_map<int, int> cameFrom{{start, start}};
-  std::vector<int> front{start};
-  while (!front.empty() && !cameFrom.contains(end)) {
-    std::vector<int> next;
-    for (int at : front) {
-      const int x = at % kScreenWidth;
-      const int y = at / kScreenWidth;
-      for (int ny = y - 1; ny <= y + 1; ++ny) {
-        for (int nx = x - 1; nx <= x + 1; ++nx) {
-          if (!GraphicsScreen::onScreen(nx, ny)) continue;
-          const int near = PixelMap::index(nx, ny);
-          if (owner[static_cast<std::size_t>(near)] != id || cameFrom.contains(near)) continue;
-          cameFrom.emplace(near, at);
-          next.push_back(near);
+  // A connector's segments run along rows and columns, so the way along it
+  // is looked for a step across or down at a time first, which makes its
+  // length the route's; a sloped line is walked diagonally too.
+  for (const bool diagonal : {false, true}) {
+    std::unordered_map<int, int> cameFrom{{start, start}};
+    std::vector<int> front{start};
+    while (!front.empty() && !cameFrom.contains(end)) {
+      std::vector<int> next;
+      for (int at : front) {
+        const int x = at % kScreenWidth;
+        const int y = at / kScreenWidth;
+        for (int ny = y - 1; ny <= y + 1; ++ny) {
+          for (int nx = x - 1; nx <= x + 1; ++nx) {
+            if (!diagonal && nx != x && ny != y) continue;
+            if (!GraphicsScreen::onScreen(nx, ny)) continue;
+            const int near = PixelMap::index(nx, ny);
+            if (owner[static_cast<std::size_t>(near)] != id || cameFrom.contains(near)) continue;
+            cameFrom.emplace(near, at);
+            next.push_back(near);
+          }
         }
       }
+      front = std::move(next);
     }
-    front = std::move(next);
+    if (!cameFrom.contains(end)) continue;
+    // Both ends lie one pixel short of the outlines the route runs between,
+    // so half way along the pixels is half way along the route.
+    std::vector<int> path{end};
+    while (path.back() != start) path.push_back(cameFrom.at(path.back()));
+    const int middle = path[(path.size() - 1) - (path.size() - 1) / 2];
+    return PixelPoint{middle % kScreenWidth, middle / kScreenWidth};
   }
-  if (!cameFrom.contains(end)) return std::nullopt;
-  std::vector<int> path{end};
-  while (path.back() != start) path.push_back(cameFrom.at(path.back()));
-  const int middle = path[path.size() / 2];
-  return PixelPoint{middle % kScreenWidth, middle / kScreenWidth};
+  return std::nullopt;
 }
 
-void placeLabels(Chart& chart, const std::vector<int>& owner,
+void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owner,
                  const std::vector<std::vector<int>>& lineConnections,
                  const std::vector<std::optional<PixelPoint>>& connectionMiddles) {
+  // The screen as the editor would look at it to place a label, and the
+  // symbols on it.
+  auto screen = std::make_unique<GraphicsScreen>();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (map.at(x, y)) screen->setPixel(x, y, Colour::Foreground);
+    }
+  }
+  std::vector<PlacedSymbol> symbols;
+  for (const ChartSymbol& symbol : chart.symbols) symbols.push_back({symbol.kind, symbol.cell});
   // A label beside a connector's middle comes before one only near its line.
   std::vector<std::pair<int, double>> connectionLabelDistance(
       chart.connections.size(), {2, std::numeric_limits<double>::max()});
@@ -191,18 +206,23 @@ void placeLabels(Chart& chart, const std::vector<int>& owner,
       }
     }
     if (label.symbol) continue;
-    std::optional<std::int64_t> nearestMiddle;
+    // Where the editor puts a connector's label: the nearer middle wins.
+    std::optional<double> nearestMiddle;
     for (std::size_t c = 0; c < connectionMiddles.size(); ++c) {
-      if (!connectionMiddles[c]) continue;
-      const auto distance = middleDistance(box, *connectionMiddles[c]);
-      if (distance && (!nearestMiddle || *distance < *nearestMiddle)) {
+      const std::optional<PixelPoint>& middle = connectionMiddles[c];
+      if (!middle) continue;
+      const double distance =
+          gap(left, top, right, bottom, middle->x, middle->y, middle->x, middle->y);
+      if (nearestMiddle && distance >= *nearestMiddle) continue;
+      auto placing = std::make_unique<GraphicsScreen>(*screen);
+      if (placedBeside(*placing, symbols, box, *middle)) {
         nearestMiddle = distance;
         label.connection = static_cast<int>(c);
       }
     }
     if (label.connection) {
       label.placement = LabelRole::OnConnection;
-      claim(*label.connection, 0, static_cast<double>(*nearestMiddle), static_cast<int>(l));
+      claim(*label.connection, 0, *nearestMiddle, static_cast<int>(l));
       continue;
     }
     double nearestLine = std::numeric_limits<double>::max();

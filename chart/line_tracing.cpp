@@ -261,7 +261,7 @@ void traceLines(PixelMap& map, bool grid, const LabelCells& cells, Chart& chart)
                    symbolFrame(chart.symbols[static_cast<std::size_t>(connection.from)]),
                    symbolFrame(chart.symbols[static_cast<std::size_t>(connection.to)]));
   }
-  placeLabels(chart, owner, lineConnections, connectionMiddles);
+  placeLabels(chart, map, owner, lineConnections, connectionMiddles);
 }
 
 }  // namespace korvik::reading

@@ -89,10 +89,11 @@ std::optional<Wedge> arrowheadAt(std::span<const int> pixels, const std::vector<
 std::optional<PixelPoint> lineMiddle(std::span<const int> pixels, const std::vector<int>& owner,
                                      int id, const Frame& from, const Frame& to);
 
-// Where each label belongs; `owner` names each pixel's line (or -1),
+// Where each label belongs on the picture `map` shows; `owner` names each
+// pixel's line (or -1),
 // `lineConnections` each line's connections, and `connectionMiddles` the
 // middle point of each connection that is a line of its own.
-void placeLabels(Chart& chart, const std::vector<int>& owner,
+void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owner,
                  const std::vector<std::vector<int>>& lineConnections,
                  const std::vector<std::optional<PixelPoint>>& connectionMiddles);
 
