@@ -86,6 +86,13 @@ const std::vector<MermaidChartCase>& mermaidChartCases() {
         {2, 3, DESC, "OK?"},
         {2, 4, TERM, "Stop"}},
        {{0, 1, ""}, {1, 2, ""}, {2, 3, ""}, {3, 1, "no"}, {3, 4, "yes"}}},
+      // A plain line without an arrowhead, and one with it.
+      {"plain line",
+       "flowchart TD\n"
+       "  note[Note] --- start([Start])\n"
+       "  start -- go --> work[Work]\n",
+       {{0, 2, PROC, "Note"}, {1, 2, TERM, "Start"}, {2, 2, PROC, "Work"}},
+       {{0, 1, "", false}, {1, 2, "go"}}},
   };
   return cases;
 }
