@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -303,6 +304,28 @@ TEST(ChartReading, ArrowheadGivesTheDirection) {
       EXPECT_TRUE(chart.others.empty()) << c.name;
     }
   }
+}
+
+TEST(ChartReading, SidewaysArrowheadsAtBothEndsPointBothWays) {
+  // The editor's connector along row 3 from (2,0) past the empty (2,1) to
+  // (2,2), and the same arrowhead drawn pointing left at its start: two
+  // stepped triangles, with 26 pixels of five or more neighbours each.
+  auto screen = blankScreen();
+  const PlacedSymbol from{SymbolKind::PROC, {2, 0}};
+  const PlacedSymbol to{SymbolKind::PROC, {2, 2}};
+  stamp(*screen, from.kind, 2, 0);
+  stamp(*screen, to.kind, 2, 2);
+  const PlacedSymbol both[] = {from, to};
+  std::optional<ConnectorRoute> route = routeConnector(from, to, both);
+  ASSERT_TRUE(route);
+  for (const LineSegment& line : arrowheadLines(route->lines.front().from, Heading::Left)) {
+    route->arrowhead.push_back(line);
+  }
+  drawConnector(*screen, *route);
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.connections.size(), 1u);
+  EXPECT_EQ(chart.connections[0].direction, ArrowDirection::BothWays);
+  EXPECT_TRUE(chart.others.empty());
 }
 
 TEST(ChartReading, LabelBesideALineBelongsToItsConnection) {
