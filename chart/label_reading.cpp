@@ -12,6 +12,7 @@
 // inside exactly those of the glyph.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -84,24 +85,60 @@ struct ClippedCell {
   CellBits image{};
 };
 
-ClippedCell clippedCell(const PlacedSymbol& symbol, int row, int column) {
+// Each kind's inside on each row of its frame, from the frame's left edge:
+// the same for a symbol in any cell, so worked out once.
+using InsideRows = std::array<std::optional<InsideSpan>, kSymbolHeight>;
+
+const std::array<InsideRows, kDrawableSymbolCount>& insideRows() {
+  static const auto rows = [] {
+    std::array<InsideRows, kDrawableSymbolCount> all{};
+    const CellPosition first{0, 0};
+    for (int kind = 0; kind < kDrawableSymbolCount; ++kind) {
+      for (int row = 0; row < kSymbolHeight; ++row) {
+        auto span = insideSpan({SymbolKind(kind), first}, cellSnapY(first) + row);
+        if (span) {
+          span->first -= cellSnapX(first);
+          span->last -= cellSnapX(first);
+        }
+        all[static_cast<std::size_t>(kind)][static_cast<std::size_t>(row)] = span;
+      }
+    }
+    return all;
+  }();
+  return rows;
+}
+
+// None when the whole cell or none of it lies inside: then the plain
+// reading is all there is.
+std::optional<ClippedCell> clippedCell(const PlacedSymbol& symbol, int row, int column) {
   ClippedCell cell;
-  const StampImage& image = symbolImage(symbol.kind);
   const int left = cellSnapX(symbol.cell);
   const int top = cellSnapY(symbol.cell);
+  const InsideRows& rows = insideRows()[static_cast<std::size_t>(symbol.kind)];
+  bool some = false;
+  bool all = true;
   for (int line = 0; line < 8; ++line) {
     const int y = row * 8 + line;
-    const std::optional<InsideSpan> inside = insideSpan(symbol, y);
+    const bool inFrame = y >= top && y < top + kSymbolHeight;
+    const std::optional<InsideSpan> inside =
+        inFrame ? rows[static_cast<std::size_t>(y - top)] : std::nullopt;
     for (int dot = 0; dot < 8; ++dot) {
-      const int x = column * 8 + dot;
-      const auto bit = static_cast<std::uint8_t>(0x80 >> dot);
+      const int x = column * 8 + dot - left;
       if (inside && inside->first <= x && x <= inside->last) {
-        cell.inside[static_cast<std::size_t>(line)] |= bit;
+        cell.inside[static_cast<std::size_t>(line)] |= static_cast<std::uint8_t>(0x80 >> dot);
       }
-      const int ix = x - left;
-      const int iy = y - top;
+    }
+    some = some || cell.inside[static_cast<std::size_t>(line)] != 0;
+    all = all && cell.inside[static_cast<std::size_t>(line)] == 0xFF;
+  }
+  if (!some || all) return std::nullopt;
+  const StampImage& image = symbolImage(symbol.kind);
+  for (int line = 0; line < 8; ++line) {
+    for (int dot = 0; dot < 8; ++dot) {
+      const int ix = column * 8 + dot - left;
+      const int iy = row * 8 + line - top;
       if (ix >= 0 && ix < image.width && iy >= 0 && iy < image.height && image.pixel(ix, iy)) {
-        cell.image[static_cast<std::size_t>(line)] |= bit;
+        cell.image[static_cast<std::size_t>(line)] |= static_cast<std::uint8_t>(0x80 >> dot);
       }
     }
   }
@@ -126,19 +163,18 @@ char clippedCharacterOf(const CellBits& cell, const CellBits& ignored, int row, 
   const std::optional<CellPosition> under = placementCellUnder(row, column);
   if (!under) return kNoGlyph;
   for (int kind = 0; kind < kDrawableSymbolCount; ++kind) {
-    const ClippedCell clip = clippedCell({SymbolKind(kind), *under}, row, column);
+    const std::optional<ClippedCell> clip = clippedCell({SymbolKind(kind), *under}, row, column);
+    if (!clip) continue;
     CellBits notLooked = ignored;
     bool crossed = false;
-    bool anyInside = false;
     bool outsideMatches = true;
     for (std::size_t i = 0; i < 8; ++i) {
-      const auto outside = static_cast<std::uint8_t>(~clip.inside[i] & ~ignored[i]);
-      crossed = crossed || (clip.image[i] & outside) != 0;
-      anyInside = anyInside || clip.inside[i] != 0;
-      outsideMatches = outsideMatches && (cell[i] & outside) == (clip.image[i] & outside);
-      notLooked[i] = static_cast<std::uint8_t>(notLooked[i] | ~clip.inside[i]);
+      const auto outside = static_cast<std::uint8_t>(~clip->inside[i] & ~ignored[i]);
+      crossed = crossed || (clip->image[i] & outside) != 0;
+      outsideMatches = outsideMatches && (cell[i] & outside) == (clip->image[i] & outside);
+      notLooked[i] = static_cast<std::uint8_t>(notLooked[i] | ~clip->inside[i]);
     }
-    if (!crossed || !anyInside || !outsideMatches) continue;
+    if (!crossed || !outsideMatches) continue;
     const char c = characterOf(cell, notLooked);
     if (c != kNoGlyph) return c;
   }

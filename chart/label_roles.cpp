@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -162,15 +163,24 @@ std::optional<PixelPoint> lineMiddle(std::span<const int> pixels, const std::vec
 
 void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owner,
                  const std::vector<std::vector<int>>& lineConnections,
-                 const std::vector<std::optional<PixelPoint>>& connectionMiddles) {
+                 const std::function<std::optional<PixelPoint>(int)>& connectionMiddle) {
   // The screen as the editor would look at it to place a label, and the
-  // symbols on it.
-  auto screen = std::make_unique<GraphicsScreen>();
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (map.at(x, y)) screen->setPixel(x, y, Colour::Foreground);
+  // connections' middles: worked out when a label outside every symbol
+  // first asks.
+  std::unique_ptr<GraphicsScreen> screen;
+  std::vector<std::optional<PixelPoint>> connectionMiddles;
+  const auto prepare = [&] {
+    if (screen) return;
+    screen = std::make_unique<GraphicsScreen>();
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (map.at(x, y)) screen->setPixel(x, y, Colour::Foreground);
+      }
     }
-  }
+    for (std::size_t c = 0; c < chart.connections.size(); ++c) {
+      connectionMiddles.push_back(connectionMiddle(static_cast<int>(c)));
+    }
+  };
   std::vector<PlacedSymbol> symbols;
   for (const ChartSymbol& symbol : chart.symbols) symbols.push_back({symbol.kind, symbol.cell});
   // A label beside a connector's middle comes before one only near its line.
@@ -207,6 +217,7 @@ void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owne
     }
     if (label.symbol) continue;
     // Where the editor puts a connector's label: the nearer middle wins.
+    prepare();
     std::optional<double> nearestMiddle;
     for (std::size_t c = 0; c < connectionMiddles.size(); ++c) {
       const std::optional<PixelPoint>& middle = connectionMiddles[c];

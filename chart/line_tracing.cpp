@@ -248,20 +248,25 @@ void traceLines(PixelMap& map, bool grid, const LabelCells& cells, Chart& chart)
   std::vector<Component> components = connectedLines(map, owner);
   classify(chart, components, owner);
   std::vector<std::vector<int>> lineConnections;
-  std::vector<std::optional<PixelPoint>> connectionMiddles(chart.connections.size());
+  // The line of each connection that is one of its own: a line that joins
+  // more than two symbols has no one middle.
+  std::vector<int> lineOf(chart.connections.size(), -1);
   for (std::size_t id = 0; id < components.size(); ++id) {
     const Component& component = components[id];
     lineConnections.push_back(component.connections);
-    // A line that joins more than two symbols has no one middle.
-    if (component.connections.size() != 1) continue;
-    const int c = component.connections.front();
-    const ChartConnection& connection = chart.connections[static_cast<std::size_t>(c)];
-    connectionMiddles[static_cast<std::size_t>(c)] =
-        lineMiddle(component.pixels, owner, static_cast<int>(id),
-                   symbolFrame(chart.symbols[static_cast<std::size_t>(connection.from)]),
-                   symbolFrame(chart.symbols[static_cast<std::size_t>(connection.to)]));
+    if (component.connections.size() == 1) {
+      lineOf[static_cast<std::size_t>(component.connections.front())] = static_cast<int>(id);
+    }
   }
-  placeLabels(chart, map, owner, lineConnections, connectionMiddles);
+  const auto middleOf = [&](int c) -> std::optional<PixelPoint> {
+    const int id = lineOf[static_cast<std::size_t>(c)];
+    if (id < 0) return std::nullopt;
+    const ChartConnection& connection = chart.connections[static_cast<std::size_t>(c)];
+    return lineMiddle(components[static_cast<std::size_t>(id)].pixels, owner, id,
+                      symbolFrame(chart.symbols[static_cast<std::size_t>(connection.from)]),
+                      symbolFrame(chart.symbols[static_cast<std::size_t>(connection.to)]));
+  };
+  placeLabels(chart, map, owner, lineConnections, middleOf);
 }
 
 }  // namespace korvik::reading

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -91,10 +92,11 @@ std::optional<PixelPoint> lineMiddle(std::span<const int> pixels, const std::vec
 
 // Where each label belongs on the picture `map` shows; `owner` names each
 // pixel's line (or -1),
-// `lineConnections` each line's connections, and `connectionMiddles` the
-// middle point of each connection that is a line of its own.
+// `lineConnections` each line's connections, and `connectionMiddle` the
+// middle point of a connection that is a line of its own (asked only for
+// labels outside every symbol).
 void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owner,
                  const std::vector<std::vector<int>>& lineConnections,
-                 const std::vector<std::optional<PixelPoint>>& connectionMiddles);
+                 const std::function<std::optional<PixelPoint>(int)>& connectionMiddle);
 
 }  // namespace korvik::reading
