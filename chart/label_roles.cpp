@@ -31,6 +31,13 @@ constexpr int kLabelReach = 12;
 // inside it: one written over the top or bottom edge has its middle just
 // outside.
 constexpr int kInsideMargin = 4;
+// The editor looks for a connector's label's cells this far from its
+// middle (and a cell's width more, where none is clear); a label is tried
+// as the label of this many of the nearest connectors.
+constexpr int kSearchReachAcross = 88;
+constexpr int kSearchReachUpDown = 40;
+constexpr std::size_t kMiddlesTried = 4;
+
 struct LabelBox {
   int left, top, right, bottom;
 };
@@ -58,12 +65,22 @@ bool isSymbolText(const ChartSymbol& symbol, const LabelBox& box) {
 // still clear), puts it where the label stands.
 bool placedBeside(GraphicsScreen& screen, std::span<const PlacedSymbol> symbols,
                   const LabelBox& box, PixelPoint middle) {
+  std::vector<bool> kept;
   for (int y = box.top; y <= box.bottom; ++y) {
-    for (int x = box.left; x <= box.right; ++x) screen.setPixel(x, y, Colour::Background);
+    for (int x = box.left; x <= box.right; ++x) {
+      kept.push_back(screen.pixel(x, y));
+      screen.setPixel(x, y, Colour::Background);
+    }
   }
   const int length = (box.right - box.left + 1) / 8;
   const LabelPlacement placement =
       connectorLabelPlacement(ChartPoint{middle.x, middle.y}, length, screen, symbols);
+  std::size_t i = 0;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      screen.setPixel(x, y, kept[i++] ? Colour::Foreground : Colour::Background);
+    }
+  }
   return placement.topLeft == ChartPoint{box.left, box.top};
 }
 
@@ -218,17 +235,28 @@ void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owne
     if (label.symbol) continue;
     // Where the editor puts a connector's label: the nearer middle wins.
     prepare();
-    std::optional<double> nearestMiddle;
+    // Only middles the editor's search reaches from, nearest first, and a
+    // few of them at most, so that a picture full of lines and labels is
+    // still read in bounded time.
+    std::vector<std::pair<double, int>> reached;
     for (std::size_t c = 0; c < connectionMiddles.size(); ++c) {
       const std::optional<PixelPoint>& middle = connectionMiddles[c];
       if (!middle) continue;
-      const double distance =
-          gap(left, top, right, bottom, middle->x, middle->y, middle->x, middle->y);
-      if (nearestMiddle && distance >= *nearestMiddle) continue;
-      auto placing = std::make_unique<GraphicsScreen>(*screen);
-      if (placedBeside(*placing, symbols, box, *middle)) {
+      const int dx = std::max({0, left - middle->x, middle->x - right});
+      const int dy = std::max({0, top - middle->y, middle->y - bottom});
+      if (dx > kSearchReachAcross || dy > kSearchReachUpDown) continue;
+      reached.emplace_back(
+          gap(left, top, right, bottom, middle->x, middle->y, middle->x, middle->y),
+          static_cast<int>(c));
+    }
+    std::sort(reached.begin(), reached.end());
+    if (reached.size() > kMiddlesTried) reached.resize(kMiddlesTried);
+    std::optional<double> nearestMiddle;
+    for (const auto& [distance, c] : reached) {
+      if (placedBeside(*screen, symbols, box, *connectionMiddles[static_cast<std::size_t>(c)])) {
         nearestMiddle = distance;
-        label.connection = static_cast<int>(c);
+        label.connection = c;
+        break;
       }
     }
     if (label.connection) {
