@@ -1,7 +1,8 @@
 // An arrowhead is a filled wedge at a line's end on a symbol: looked at in
 // slices across the line, from the pixel nearest the symbol outwards, a few
 // slices two or more pixels wide (at least one three wide), filled and
-// centred on the line, and then the line alone. Which way the wedge widens
+// centred on the line, and then the line alone or the line turning a
+// corner. Which way the wedge widens
 // is not asked: the editor's connectors point into their target, but a
 // wedge widest on the outline shows a direction just as well.
 
@@ -17,8 +18,8 @@
 namespace korvik::reading {
 namespace {
 
-// How far from the tip the wedge may start (a horizontal arrowhead may run
-// one pixel tall for its first five columns), how long it may be, and how
+// How far from the tip the wedge may start (a horizontal arrowhead runs one
+// pixel tall for its first three columns), how long it may be, and how
 // far out and how wide across the line the slices are looked at.
 constexpr int kWedgeStartLimit = 6;
 constexpr int kLongestWedge = 12;
@@ -36,13 +37,15 @@ class ArrowheadFinder {
     if (tip < 0) return std::nullopt;
     const int tx = tip % kScreenWidth;
     const int ty = tip / kScreenWidth;
-    // The line comes from the side where most of the nearby pixels lie.
+    // The line comes from the side where most of the pixels right by the
+    // tip lie: looked at farther, a connector that bends right behind its
+    // arrowhead would seem to come from the way it turns.
     long sumX = 0;
     long sumY = 0;
     for (int at : pixels_) {
       const int dx = at % kScreenWidth - tx;
       const int dy = at / kScreenWidth - ty;
-      if (std::abs(dx) <= kSlicesLookedAt && std::abs(dy) <= kSlicesLookedAt) {
+      if (std::abs(dx) <= kSliceHalfWidth && std::abs(dy) <= kSliceHalfWidth) {
         sumX += dx;
         sumY += dy;
       }
@@ -120,6 +123,14 @@ class ArrowheadFinder {
     return s;
   }
 
+  // A slice that runs from the line's axis out to one side only: the line
+  // turning a corner, not a wedge centred on it.
+  static bool turnsAway(const Slice& s, double axis) {
+    const auto middle = static_cast<int>(std::lround(axis));
+    return s.filled() && (s.low == middle || s.high == middle) &&
+           std::max(middle - s.low, s.high - middle) >= 3;
+  }
+
   // Slices from the tip outwards: a few thin ones at most, then two to
   // twelve filled ones, at least one three wide, all centred on the line,
   // then a slice of the line alone.
@@ -127,11 +138,13 @@ class ArrowheadFinder {
   static std::optional<std::pair<int, int>> wedgeSlices(const std::vector<Slice>& slices) {
     std::size_t k = 0;
     while (k < slices.size() && slices[k].count < 2) ++k;
-    if (k > kWedgeStartLimit) return std::nullopt;
+    if (k > kWedgeStartLimit || k >= slices.size()) return std::nullopt;
     const std::size_t start = k;
+    const double wedgeAxis = slices[start].centre();
     int widest = 0;
     while (k < slices.size() && slices[k].count >= 2) {
       if (!slices[k].filled()) return std::nullopt;
+      if (k > start && turnsAway(slices[k], wedgeAxis)) break;
       widest = std::max(widest, slices[k].count);
       ++k;
     }
@@ -139,10 +152,14 @@ class ArrowheadFinder {
     if (length < 2 || length > kLongestWedge || widest < 3 || k + 1 > slices.size()) {
       return std::nullopt;
     }
-    // One slice of the line alone: a connector may bend right behind its
-    // arrowhead.
-    if (slices[k].count != 1) return std::nullopt;
-    const double axis = slices[k].centre();
+    // Behind the wedge, one slice of the line alone, or the line turning
+    // away right behind it: a connector that loops back bends there.
+    double axis = wedgeAxis;
+    if (slices[k].count == 1) {
+      axis = slices[k].centre();
+    } else if (!turnsAway(slices[k], wedgeAxis)) {
+      return std::nullopt;
+    }
     for (std::size_t i = start; i < k; ++i) {
       if (std::abs(slices[i].centre() - axis) > 1.5) return std::nullopt;
     }

@@ -22,7 +22,8 @@ struct PixelPoint {
 struct ChartSymbol {
   SymbolKind kind = SymbolKind::PROC;
   CellPosition cell;
-  // The labels that lie inside the symbol's frame, top to bottom.
+  // The labels that are the symbol's own text (inside its outline, or
+  // written over it), top to bottom.
   std::vector<int> labels;
 };
 

@@ -63,6 +63,7 @@ ChartDrawing drawChart(GraphicsScreen& screen, const FlowChart& chart, const Cha
   std::vector<std::optional<ConnectorRoute>> routes;
   for (const ChartEdge& edge : chart.edges) {
     routes.push_back(routeConnector(symbols[edge.from], symbols[edge.to], symbols));
+    if (routes.back() && !edge.arrowhead) routes.back()->arrowhead.clear();
     if (routes.back()) {
       drawConnector(screen, *routes.back());
     } else {

@@ -16,7 +16,9 @@ namespace korvik {
 // - A label is a run of text cells that each show exactly the glyph of a
 //   printable ASCII character (a grid overlay line through a cell may add its
 //   own pixels), with single blank cells between words, holding at least one
-//   letter or digit; only cells from x 80 on count.
+//   letter or digit; only cells from x 80 on count. A cell that a symbol's
+//   outline crosses shows the glyph inside the outline only, as a label in
+//   a symbol is written.
 // - A symbol is found in a placement cell when at least half of its image's
 //   pixels lie outside label cells, at least 90 % of those are lit, and at
 //   most 10 % of the pixels just around its outline (one pixel inside and

@@ -21,8 +21,10 @@ constexpr std::array<int, 15> kLaneYs = {1,   20,  38,  41,  60,  78,  81, 100,
 constexpr int kLaneColumns = static_cast<int>(kLaneXs.size());
 constexpr int kNodes = kLaneColumns * static_cast<int>(kLaneYs.size());
 
-// How far the last bend keeps from the target's frame: the arrowhead's
-// length and one pixel of plain line.
+// How far the last bend keeps from the target's frame: a vertical
+// arrowhead's length and one pixel of plain line; a horizontal arrowhead's
+// length, so that its widest part may end right beside the bend (the gap
+// lane 11 columns right of a frame) and still stand clear of it.
 constexpr int kClearColumns = 11;
 constexpr int kClearRows = 5;
 
@@ -278,11 +280,17 @@ std::vector<LineSegment> arrowheadLines(ChartPoint tip, Heading heading) {
               {{x - 2, y + 2}, {x + 2, y + 2}},
               {{x - 3, y + 3}, {x + 3, y + 3}}};
     case Heading::Right:
-      return {
-          {{x - 9, y}, {x, y}}, {{x - 9, y - 1}, {x - 5, y - 1}}, {{x - 9, y + 1}, {x - 5, y + 1}}};
+      return {{{x - 10, y}, {x, y}},
+              {{x - 10, y - 1}, {x - 3, y - 1}},
+              {{x - 10, y + 1}, {x - 3, y + 1}},
+              {{x - 10, y - 2}, {x - 7, y - 2}},
+              {{x - 10, y + 2}, {x - 7, y + 2}}};
     case Heading::Left:
-      return {
-          {{x, y}, {x + 9, y}}, {{x + 5, y - 1}, {x + 9, y - 1}}, {{x + 5, y + 1}, {x + 9, y + 1}}};
+      return {{{x, y}, {x + 10, y}},
+              {{x + 3, y - 1}, {x + 10, y - 1}},
+              {{x + 3, y + 1}, {x + 10, y + 1}},
+              {{x + 7, y - 2}, {x + 10, y - 2}},
+              {{x + 7, y + 2}, {x + 10, y + 2}}};
   }
   return {};
 }

@@ -36,11 +36,14 @@ namespace korvik {
 //   pointing down:  row y the tip alone; row y-1 x-1..x+1; row y-2 x-2..x+2;
 //                   row y-3 x-3..x+3 (1, 3, 5 and 7 pixels wide, 4 rows).
 //   pointing up:    the same mirrored, rows y to y+3.
-//   pointing right: row y from x-9 to x; rows y-1 and y+1 from x-9 to x-5
-//                   (1 pixel tall for the 5 columns at the tip, 3 for the 5
-//                   behind them; screen pixels are about 2.4 times taller
-//                   than wide, so this is about as long as the down one).
-//   pointing left:  the same mirrored, columns x to x+9.
+//   pointing right: row y from x-10 to x; rows y-1 and y+1 from x-10 to
+//                   x-3; rows y-2 and y+2 from x-10 to x-7 (a stepped
+//                   triangle 11 columns long: 1 pixel tall for the tip
+//                   column and the 2 behind it, 3 for the next 4, 5 for the
+//                   last 4; screen pixels are about 2.4 times taller than
+//                   wide, so it looks about as long as it is wide, like
+//                   the down one).
+//   pointing left:  the same mirrored, columns x to x+10.
 // Every one of its pixels is set; the route's own segments cover the tip
 // row (or column) too.
 

@@ -9,7 +9,8 @@
 namespace korvik {
 
 // A flowchart as a text describes it, before it is laid out: nodes with a
-// symbol and a label, and directed edges between them.
+// symbol and a label, and edges between them, each drawn with an arrowhead
+// at its target or as a plain line.
 enum class ChartDirection { TopDown, LeftRight };
 
 struct ChartNode {
@@ -24,6 +25,8 @@ struct ChartEdge {
   std::size_t from = 0;
   std::size_t to = 0;
   std::string label;
+  // False for a line drawn without an arrowhead (Mermaid's ---).
+  bool arrowhead = true;
 };
 
 struct FlowChart {

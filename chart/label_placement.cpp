@@ -67,9 +67,10 @@ bool rectangleClear(const GraphicsScreen& screen, std::span<const PlacedSymbol> 
   for (int y = topLeft.y; y < topLeft.y + kCell; ++y) {
     for (int x = topLeft.x; x < topLeft.x + width; ++x) {
       if (screen.pixel(x, y)) return false;
-      for (const PlacedSymbol& symbol : symbols) {
-        if (symbol.kind != SymbolKind::CLEAR && insideSymbol(symbol, x, y)) return false;
-      }
+    }
+    for (const PlacedSymbol& symbol : symbols) {
+      const std::optional<InsideSpan> inside = insideSpan(symbol, y);
+      if (inside && inside->first < topLeft.x + width && topLeft.x <= inside->last) return false;
     }
   }
   return true;
@@ -77,11 +78,17 @@ bool rectangleClear(const GraphicsScreen& screen, std::span<const PlacedSymbol> 
 
 }  // namespace
 
-bool insideSymbol(const PlacedSymbol& symbol, int x, int y) {
+std::optional<InsideSpan> insideSpan(const PlacedSymbol& symbol, int y) {
+  if (symbol.kind == SymbolKind::CLEAR) return std::nullopt;
   const int left = cellSnapX(symbol.cell);
-  const int top = cellSnapY(symbol.cell);
-  const auto run = insideRun(symbol.kind, y - top);
-  return run && run->first <= x - left && x - left <= run->second;
+  const auto run = insideRun(symbol.kind, y - cellSnapY(symbol.cell));
+  if (!run) return std::nullopt;
+  return InsideSpan{left + run->first, left + run->second};
+}
+
+bool insideSymbol(const PlacedSymbol& symbol, int x, int y) {
+  const auto span = insideSpan(symbol, y);
+  return span && span->first <= x && x <= span->last;
 }
 
 std::optional<LabelPlacement> symbolLabelPlacement(const PlacedSymbol& symbol, int length) {
@@ -113,7 +120,11 @@ std::optional<LabelPlacement> symbolLabelPlacement(const PlacedSymbol& symbol, i
 LabelPlacement connectorLabelPlacement(const ConnectorRoute& route, int length,
                                        const GraphicsScreen& screen,
                                        std::span<const PlacedSymbol> symbols) {
-  const ChartPoint middle = middlePoint(route);
+  return connectorLabelPlacement(middlePoint(route), length, screen, symbols);
+}
+
+LabelPlacement connectorLabelPlacement(ChartPoint middle, int length, const GraphicsScreen& screen,
+                                       std::span<const PlacedSymbol> symbols) {
   const int width = kCell * length;
   std::optional<LabelPlacement> best;
   std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();

@@ -44,10 +44,21 @@ std::optional<LabelPlacement> symbolLabelPlacement(const PlacedSymbol& symbol, i
 // the outline on its row.
 bool insideSymbol(const PlacedSymbol& symbol, int x, int y);
 
+// The screen columns [first, last] strictly inside the outline on screen
+// row y, where insideSymbol holds; none where the row has no inside.
+struct InsideSpan {
+  int first = 0;
+  int last = 0;
+};
+std::optional<InsideSpan> insideSpan(const PlacedSymbol& symbol, int y);
+
 // Where a label goes beside the connector on the screen it is drawn on
 // (the connector, the symbols and everything else already there).
 LabelPlacement connectorLabelPlacement(const ConnectorRoute& route, int length,
                                        const GraphicsScreen& screen,
+                                       std::span<const PlacedSymbol> symbols);
+// The same about the connector's middle point.
+LabelPlacement connectorLabelPlacement(ChartPoint middle, int length, const GraphicsScreen& screen,
                                        std::span<const PlacedSymbol> symbols);
 
 // A label's pixels as runs within a row, left to right, top row first: the

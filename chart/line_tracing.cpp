@@ -18,6 +18,9 @@ namespace {
 // A free line is at least this many pixels long, so that specks and
 // scattered dots are not lines.
 constexpr int kShortestFreeLine = 16;
+// A line is thin when it has no more thick pixels than a few corners and an
+// arrowhead at each symbol it reaches (a horizontal one has 26).
+constexpr int kThickPerArrowhead = 26;
 
 struct Component {
   std::vector<int> pixels;
@@ -177,7 +180,8 @@ void classify(Chart& chart, std::vector<Component>& components, const std::vecto
       if (touches) component.touched.push_back(static_cast<int>(s));
     }
     const auto touchedCount = static_cast<int>(component.touched.size());
-    const bool thin = thickPixels(component, owner, static_cast<int>(id)) <= 4 + 16 * touchedCount;
+    const bool thin = thickPixels(component, owner, static_cast<int>(id)) <=
+                      4 + kThickPerArrowhead * touchedCount;
     if (thin && touchedCount >= 2) {
       std::vector<std::optional<Wedge>> wedges;
       for (int s : component.touched) {
@@ -244,8 +248,25 @@ void traceLines(PixelMap& map, bool grid, const LabelCells& cells, Chart& chart)
   std::vector<Component> components = connectedLines(map, owner);
   classify(chart, components, owner);
   std::vector<std::vector<int>> lineConnections;
-  for (const Component& component : components) lineConnections.push_back(component.connections);
-  placeLabels(chart, owner, lineConnections);
+  // The line of each connection that is one of its own: a line that joins
+  // more than two symbols has no one middle.
+  std::vector<int> lineOf(chart.connections.size(), -1);
+  for (std::size_t id = 0; id < components.size(); ++id) {
+    const Component& component = components[id];
+    lineConnections.push_back(component.connections);
+    if (component.connections.size() == 1) {
+      lineOf[static_cast<std::size_t>(component.connections.front())] = static_cast<int>(id);
+    }
+  }
+  const auto middleOf = [&](int c) -> std::optional<PixelPoint> {
+    const int id = lineOf[static_cast<std::size_t>(c)];
+    if (id < 0) return std::nullopt;
+    const ChartConnection& connection = chart.connections[static_cast<std::size_t>(c)];
+    return lineMiddle(components[static_cast<std::size_t>(id)].pixels, owner, id,
+                      symbolFrame(chart.symbols[static_cast<std::size_t>(connection.from)]),
+                      symbolFrame(chart.symbols[static_cast<std::size_t>(connection.to)]));
+  };
+  placeLabels(chart, map, owner, lineConnections, middleOf);
 }
 
 }  // namespace korvik::reading

@@ -146,13 +146,13 @@ class Reader {
     std::size_t from = readNode();
     while (!atStatementEnd()) {
       if (peek() == '&') refuse("'&' (several nodes at once) is not supported: write each edge");
-      std::string label = readLink();
+      Link link = readLink();
       skipSpaces();
       const std::size_t to = readNode();
       if (reading_.chart.edges.size() >= kMostChartEdges) {
         refuse("more than " + std::to_string(kMostChartEdges) + " edges");
       }
-      reading_.chart.edges.push_back(ChartEdge{from, to, std::move(label)});
+      reading_.chart.edges.push_back(ChartEdge{from, to, std::move(link.label), link.arrowhead});
       from = to;
     }
   }
@@ -250,8 +250,14 @@ class Reader {
     if (!problem.empty()) refuse(owner + ": the label " + problem);
   }
 
-  // A link to the next node: `-->`, `-->|label|` or `-- label -->`; its label.
-  std::string readLink() {
+  struct Link {
+    std::string label;
+    bool arrowhead = true;
+  };
+
+  // A link to the next node: `-->`, `-->|label|` or `-- label -->`, or the
+  // same without an arrowhead: `---`, `---|label|` or `-- label ---`.
+  Link readLink() {
     const std::size_t start = position_;
     while (!atEnd() && std::string_view("-=.<>~").find(peek()) != std::string_view::npos) {
       ++position_;
@@ -263,18 +269,21 @@ class Reader {
       link = line_.substr(start, ++position_ - start);
     }
     if (link.empty()) refuse("cannot read " + quoted(rest()) + ": --> expected between nodes");
-    if (link == "-->") {
+    if (link == "-->" || link == "---") {
+      const bool arrowhead = link == "-->";
       skipSpaces();
-      if (peek() != '|') return {};
+      if (peek() != '|') return {{}, arrowhead};
       ++position_;
       std::string label = readText("|", "edge label");
       ++position_;
-      return label;
+      return {std::move(label), arrowhead};
     }
     if (link == "--") {
-      const std::size_t end = line_.find("-->", position_);
+      const std::size_t arrow = line_.find("-->", position_);
+      const std::size_t plain = line_.find("---", position_);
+      const std::size_t end = std::min(arrow, plain);
       if (end == std::string_view::npos) {
-        refuse("the edge label after -- is not closed with -->");
+        refuse("the edge label after -- is not closed with --> or ---");
       }
       std::string_view text = trimmed(line_.substr(position_, end - position_));
       if (!text.empty() && text.front() == '"' && text.back() == '"' && text.size() >= 2) {
@@ -282,9 +291,9 @@ class Reader {
       }
       checkCharacters(text, "edge label");
       position_ = end + 3;
-      return std::string(text);
+      return {std::string(text), end == arrow};
     }
-    refuse("the link " + quoted(link) + " is not supported: only --> joins two nodes");
+    refuse("the link " + quoted(link) + " is not supported: only --> and --- join two nodes");
   }
 
   MermaidReading& reading_;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,9 +85,18 @@ bool sameWedge(const Wedge& a, const Wedge& b);
 std::optional<Wedge> arrowheadAt(std::span<const int> pixels, const std::vector<int>& owner, int id,
                                  const Frame& frame);
 
-// Where each label belongs; `owner` names each pixel's line (or -1), and
-// `lineConnections` each line's connections.
-void placeLabels(Chart& chart, const std::vector<int>& owner,
-                 const std::vector<std::vector<int>>& lineConnections);
+// The middle point along the line whose pixels `owner` marks with `id`,
+// half way from where it meets one frame to where it meets the other.
+std::optional<PixelPoint> lineMiddle(std::span<const int> pixels, const std::vector<int>& owner,
+                                     int id, const Frame& from, const Frame& to);
+
+// Where each label belongs on the picture `map` shows; `owner` names each
+// pixel's line (or -1),
+// `lineConnections` each line's connections, and `connectionMiddle` the
+// middle point of a connection that is a line of its own (asked only for
+// labels outside every symbol).
+void placeLabels(Chart& chart, const PixelMap& map, const std::vector<int>& owner,
+                 const std::vector<std::vector<int>>& lineConnections,
+                 const std::function<std::optional<PixelPoint>(int)>& connectionMiddle);
 
 }  // namespace korvik::reading

@@ -121,11 +121,17 @@ class DotReader {
     if (match == shapes.end()) {
       return refuse("node " + name + ": the shape " + shape + " has no KORVIK symbol");
     }
+    // A box with rounded corners is the terminal's stadium, as to-dot
+    // writes a TERM.
+    SymbolKind kind = match->kind;
+    if (kind == SymbolKind::PROC && attribute(node, "style").find("rounded") != std::string::npos) {
+      kind = SymbolKind::TERM;
+    }
     std::string label = attribute(node, "label");
     label = labelText(label.empty() ? "\\N" : label, name);
     const std::string problem = unprintableInText(label);
     if (!problem.empty()) return refuse("node " + name + ": the label " + problem);
-    reading_.chart.nodes.push_back(ChartNode{name, std::move(label), match->kind});
+    reading_.chart.nodes.push_back(ChartNode{name, std::move(label), kind});
     return true;
   }
 
@@ -141,7 +147,8 @@ class DotReader {
       return refuse("edge " + reading_.chart.nodes[from].id + " -> " + reading_.chart.nodes[to].id +
                     ": the label " + problem);
     }
-    reading_.chart.edges.push_back(ChartEdge{from, to, label});
+    // dir=none, as to-dot writes a line without arrowheads, draws none.
+    reading_.chart.edges.push_back(ChartEdge{from, to, label, attribute(edge, "dir") != "none"});
     return true;
   }
 

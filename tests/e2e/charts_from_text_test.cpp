@@ -151,9 +151,12 @@ GraphicsScreen symbolsAndConnectors(const MermaidChartCase& chart) {
                cellSnapY({symbol.row, symbol.column}), symbolImage(symbol.kind));
   }
   for (const testing::ExpectedEdge& edge : chart.edges) {
-    const auto route = routeConnector(placed[static_cast<std::size_t>(edge.from)],
-                                      placed[static_cast<std::size_t>(edge.to)], placed);
-    if (route) drawConnector(screen, *route);
+    auto route = routeConnector(placed[static_cast<std::size_t>(edge.from)],
+                                placed[static_cast<std::size_t>(edge.to)], placed);
+    if (!route) continue;
+    // A plain line (---) is the route without its arrowhead.
+    if (!edge.arrowhead) route->arrowhead.clear();
+    drawConnector(screen, *route);
   }
   return screen;
 }

@@ -48,8 +48,8 @@ enum class Head { Up, Down, Left, Right };
 
 // The arrowhead as the chart's connectors draw it: pointing down, rows of
 // 1, 3, 5 and 7 pixels up from the tip; pointing right, the tip's row for
-// 10 columns and the rows above and below it for the 5 columns behind the
-// first 5.
+// 11 columns, the rows above and below it for the 8 columns behind the
+// first 3, and the rows two above and below for the last 4.
 void drawHead(GraphicsScreen& screen, int x, int y, Head head) {
   switch (head) {
     case Head::Down:
@@ -62,9 +62,11 @@ void drawHead(GraphicsScreen& screen, int x, int y, Head head) {
     case Head::Right:
     case Head::Left: {
       const int away = head == Head::Right ? -1 : 1;
-      drawLine(screen, x, y, x + away * 9, y);
-      drawLine(screen, x + away * 5, y - 1, x + away * 9, y - 1);
-      drawLine(screen, x + away * 5, y + 1, x + away * 9, y + 1);
+      drawLine(screen, x, y, x + away * 10, y);
+      drawLine(screen, x + away * 3, y - 1, x + away * 10, y - 1);
+      drawLine(screen, x + away * 3, y + 1, x + away * 10, y + 1);
+      drawLine(screen, x + away * 7, y - 2, x + away * 10, y - 2);
+      drawLine(screen, x + away * 7, y + 2, x + away * 10, y + 2);
       return;
     }
   }

@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "chart/chart_forms.h"
+#include "chart/chart_reading.h"
 #include "chart/placement_cells.h"
 #include "chart/symbol_shapes.h"
 #include "e2e/editor_script.h"
@@ -92,10 +97,40 @@ TEST(MakeTeaGestures, TheWholeChartInTwentyEightActionsOrFewer) {
     EXPECT_EQ(screen.countSet(366, tip - 2, 370, tip - 2), 5) << tip;
   }
   // The loop: out of the decision's right point (416,100), up x 427 and into
-  // BOIL WATER's right side at (416,60), the arrowhead's wide part x 421..425.
+  // BOIL WATER's right side at (416,60), the arrowhead's three rows x
+  // 419..426 and its five rows x 423..426, right beside the lane.
   EXPECT_EQ(screen.countSet(427, 60, 427, 100), 41);
   EXPECT_EQ(screen.countSet(416, 100, 427, 100), 12);
-  EXPECT_EQ(screen.countSet(421, 59, 425, 61), 15);
+  EXPECT_EQ(screen.countSet(419, 59, 426, 61), 24);
+  EXPECT_EQ(screen.countSet(423, 58, 426, 62), 20);
+  EXPECT_EQ(screen.countSet(417, 58, 422, 58) + screen.countSet(417, 62, 422, 62), 0);
+}
+
+// The chart read back from the picture the gestures drew, as Mermaid: the
+// five symbols by their cells with their shapes and labels (the decision's
+// clipped first and last characters included), the connectors with their
+// directions, and YES and NO as the labels of the connectors they stand
+// beside rather than text of the decision whose corners they lie in.
+TEST(MakeTeaGestures, ReadBackAsMermaidItIsTheChartDrawn) {
+  const KorvikRun run = runKorvik(readScript() + "<MOVE:16,172>");
+  ASSERT_EQ(run.status, 0) << run.stderrText;
+  ASSERT_EQ(run.dump.size(), 16512u);
+  const std::string mermaid =
+      chartToMermaid(readChart(std::span<const std::uint8_t>(run.dump).subspan(7, 16384)));
+  std::vector<std::string> lines;
+  std::istringstream in(mermaid);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "flowchart TD");
+  std::vector<std::string> rest(lines.begin() + 1, lines.end());
+  std::sort(rest.begin(), rest.end());
+  const std::vector<std::string> expected = {
+      "  n13 --> n23",         "  n13([\"START\"])",    "  n23 --> n33",
+      "  n23[\"BOIL WATER\"]", "  n33 -->|\"NO\"| n23", "  n33 -->|\"YES\"| n43",
+      "  n33{\"WATER HOT?\"}", "  n43 --> n53",         "  n43[\"POUR\"]",
+      "  n53([\"END\"])",
+  };
+  EXPECT_EQ(rest, expected) << mermaid;
 }
 
 }  // namespace

@@ -52,6 +52,47 @@ const std::vector<MermaidChartCase>& mermaidChartCases() {
         {2, 2, DOC, "Invoice"},
         {2, 3, DISK, "Ledger"}},
        {{0, 1, ""}, {1, 2, "yes"}, {1, 3, "no"}, {2, 4, ""}, {3, 4, ""}}},
+      // Every symbol again, each with as long a label as it holds, and the
+      // edges labelled.
+      {"shapes, labelled",
+       "flowchart TD\n"
+       "  a([Begin here]) -->|go| b[Mix it all]\n"
+       "  c[/Read it/] -->|then| d[(Save data)]\n"
+       "  e{{Set it up}} -->|ok| f[[Call sub]]\n"
+       "  g>Report it] -->|done| h((Reel))\n"
+       "  i{Ready?}\n",
+       {{0, 0, TERM, "Begin here"},
+        {1, 0, PROC, "Mix it all"},
+        {0, 1, IPOP, "Read it"},
+        {1, 1, DISK, "Save data"},
+        {0, 2, PREP, "Set it up"},
+        {1, 2, AUX, "Call sub"},
+        {0, 3, DOC, "Report it"},
+        {1, 3, TAPE, "Reel"},
+        {0, 4, DESC, "Ready?"}},
+       {{0, 1, "go"}, {2, 3, "then"}, {4, 5, "ok"}, {6, 7, "done"}}},
+      // Left to right, one rank a column in the middle row, with a loop back
+      // from the decision over the step between to the one before it.
+      {"retry",
+       "flowchart LR\n"
+       "  s([Start]) --> t[Try]\n"
+       "  t --> w[Wait]\n"
+       "  w --> c{OK?}\n"
+       "  c -->|no| t\n"
+       "  c -->|yes| e([Stop])\n",
+       {{2, 0, TERM, "Start"},
+        {2, 1, PROC, "Try"},
+        {2, 2, PROC, "Wait"},
+        {2, 3, DESC, "OK?"},
+        {2, 4, TERM, "Stop"}},
+       {{0, 1, ""}, {1, 2, ""}, {2, 3, ""}, {3, 1, "no"}, {3, 4, "yes"}}},
+      // A plain line without an arrowhead, and one with it.
+      {"plain line",
+       "flowchart TD\n"
+       "  note[Note] --- start([Start])\n"
+       "  start -- go --> work[Work]\n",
+       {{0, 2, PROC, "Note"}, {1, 2, TERM, "Start"}, {2, 2, PROC, "Work"}},
+       {{0, 1, "", false}, {1, 2, "go"}}},
   };
   return cases;
 }

@@ -23,6 +23,9 @@ struct ExpectedEdge {
   int from = 0;
   int to = 0;
   std::string label;
+  // False for a plain line (---), which reads back with the two ends in the
+  // chart's order, row by row.
+  bool arrowhead = true;
 };
 
 struct MermaidChartCase {

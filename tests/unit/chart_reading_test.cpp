@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "chart/label_placement.h"
 #include "chart/symbol_shapes.h"
 #include "platform/raster/drawing.h"
 #include "platform/raster/font.h"
@@ -126,6 +130,79 @@ TEST(ChartReading, SymbolWithALabelOverItsOutline) {
   EXPECT_TRUE(chart.others.empty());
 }
 
+TEST(ChartReading, LabelsClippedToTheirSymbolsAreReadWhole) {
+  // Each symbol's longest label, written clipped to its inside as the editor
+  // writes it, starting and ending with every printable character in turn:
+  // the diamond's, the hexagon's and the reel's slopes cut the corners off
+  // the end cells, whose pixels inside must still give the character. Where
+  // the slope leaves too little of it to tell from another (a "," from a
+  // ".", an "l" from an "I" in the diamond), the text read must at least
+  // write the very same picture; capitals, digits and "?" come back as
+  // written.
+  // The 94 characters in two halves: the first starts a label and the one
+  // 47 on ends it.
+  for (char first = '!'; first < '!' + 47; ++first) {
+    const char last = static_cast<char>(first + 47);
+    auto screen = blankScreen();
+    std::vector<std::string> written;
+    for (int i = 0; i < kDrawableSymbolCount; ++i) {
+      const PlacedSymbol symbol{SymbolKind(i), {i / 5, i % 5}};
+      stamp(*screen, symbol.kind, symbol.cell.row, symbol.cell.column);
+      int length = 2;
+      while (symbolLabelPlacement(symbol, length + 1)) ++length;
+      std::string text(static_cast<std::size_t>(length), 'M');
+      text.front() = first;
+      text.back() = last;
+      ASSERT_TRUE(drawSymbolLabel(*screen, symbol, text)) << symbolKindName(symbol.kind);
+      written.push_back(text);
+    }
+    const Chart chart = readChart(*screen);
+    ASSERT_EQ(chart.symbols.size(), 9u) << first;
+    for (const ChartSymbol& symbol : chart.symbols) {
+      const std::size_t i = static_cast<std::size_t>(symbol.kind);
+      ASSERT_EQ(symbol.labels.size(), 1u) << symbolKindName(symbol.kind) << " " << first;
+      const ChartLabel& label = chart.labels[static_cast<std::size_t>(symbol.labels[0])];
+      EXPECT_EQ(label.placement, LabelRole::InsideSymbol) << symbolKindName(symbol.kind);
+      if (label.text == written[i]) continue;
+      for (std::size_t k = 0; k < label.text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(written[i][k]);
+        if (std::isupper(c) || std::isdigit(c) || c == '?') {
+          EXPECT_EQ(label.text[k], written[i][k]) << symbolKindName(symbol.kind);
+        }
+      }
+      const PlacedSymbol placed{symbol.kind, symbol.cell};
+      auto asWritten = blankScreen();
+      auto asRead = blankScreen();
+      ASSERT_EQ(label.text.size(), written[i].size());
+      drawSymbolLabel(*asWritten, placed, written[i]);
+      drawSymbolLabel(*asRead, placed, label.text);
+      EXPECT_EQ(asWritten->buffer, asRead->buffer)
+          << symbolKindName(symbol.kind) << " " << written[i] << " read as " << label.text;
+    }
+    EXPECT_TRUE(chart.others.empty()) << first;
+  }
+}
+
+TEST(ChartReading, ALabelInsideTheFrameButOutsideTheOutlineIsNotTheSymbolsText) {
+  // DESC at (96, 4): its slopes leave the frame's corners empty. "NO" at
+  // x 176 to 191, y 0 to 7 (its middle 1 pixel above the frame) covers no
+  // outline pixel: it stands beside the diamond. "K" at x 184 to 191,
+  // y 24 to 31 in the lower right corner likewise.
+  auto screen = blankScreen();
+  stamp(*screen, SymbolKind::DESC, 0, 0);
+  print(*screen, 1, 23, "NO");
+  print(*screen, 4, 24, "K");
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.symbols.size(), 1u);
+  ASSERT_EQ(chart.labels.size(), 2u);
+  for (const ChartLabel& label : chart.labels) {
+    EXPECT_EQ(label.placement, LabelRole::BesideSymbol) << label.text;
+    EXPECT_EQ(label.symbol, 0) << label.text;
+  }
+  EXPECT_TRUE(chart.symbols[0].labels.empty());
+  EXPECT_TRUE(chart.others.empty());
+}
+
 TEST(ChartReading, PlainLineJoinsTwoSymbolsWithoutDirection) {
   auto screen = blankScreen();
   stamp(*screen, SymbolKind::PROC, 0, 0);
@@ -151,25 +228,30 @@ void connectorDown(GraphicsScreen& screen, bool arrowhead) {
 }
 
 // Right from the right middle of (2,0) (x 192, y 100) to the left middle of
-// (2,1), tip (208, 100): one row tall for the five columns at the tip, three
-// for the five behind them (x 199 to 203).
+// (2,1), tip (208, 100): one row tall for the three columns at the tip,
+// three for the four behind them (x 202 to 205), five for the last four
+// (x 198 to 201).
 void connectorRight(GraphicsScreen& screen, bool arrowhead) {
   drawLine(screen, 193, 100, 208, 100);
   if (!arrowhead) return;
-  drawLine(screen, 199, 99, 203, 99);
-  drawLine(screen, 199, 101, 203, 101);
+  drawLine(screen, 198, 99, 205, 99);
+  drawLine(screen, 198, 101, 205, 101);
+  drawLine(screen, 198, 98, 201, 98);
+  drawLine(screen, 198, 102, 201, 102);
 }
 
 // A loop back up: out of the right side of (1,1) at (304, 60), up the gap
 // at x 315 and into the right side of (0,1), tip (304, 20), the arrowhead
-// pointing left with the bend right behind it.
+// pointing left with the bend right behind its widest part (x 311 to 314).
 void loopBackLeft(GraphicsScreen& screen, bool arrowhead) {
   drawLine(screen, 305, 60, 315, 60);
   drawLine(screen, 315, 60, 315, 20);
   drawLine(screen, 315, 20, 304, 20);
   if (!arrowhead) return;
-  drawLine(screen, 309, 19, 313, 19);
-  drawLine(screen, 309, 21, 313, 21);
+  drawLine(screen, 307, 19, 314, 19);
+  drawLine(screen, 307, 21, 314, 21);
+  drawLine(screen, 311, 18, 314, 18);
+  drawLine(screen, 311, 22, 314, 22);
 }
 
 // The same wedges the other way round, widest on the outline.
@@ -222,6 +304,28 @@ TEST(ChartReading, ArrowheadGivesTheDirection) {
       EXPECT_TRUE(chart.others.empty()) << c.name;
     }
   }
+}
+
+TEST(ChartReading, SidewaysArrowheadsAtBothEndsPointBothWays) {
+  // The editor's connector along row 3 from (2,0) past the empty (2,1) to
+  // (2,2), and the same arrowhead drawn pointing left at its start: two
+  // stepped triangles, with 26 pixels of five or more neighbours each.
+  auto screen = blankScreen();
+  const PlacedSymbol from{SymbolKind::PROC, {2, 0}};
+  const PlacedSymbol to{SymbolKind::PROC, {2, 2}};
+  stamp(*screen, from.kind, 2, 0);
+  stamp(*screen, to.kind, 2, 2);
+  const PlacedSymbol both[] = {from, to};
+  std::optional<ConnectorRoute> route = routeConnector(from, to, both);
+  ASSERT_TRUE(route);
+  for (const LineSegment& line : arrowheadLines(route->lines.front().from, Heading::Left)) {
+    route->arrowhead.push_back(line);
+  }
+  drawConnector(*screen, *route);
+  const Chart chart = readChart(*screen);
+  ASSERT_EQ(chart.connections.size(), 1u);
+  EXPECT_EQ(chart.connections[0].direction, ArrowDirection::BothWays);
+  EXPECT_TRUE(chart.others.empty());
 }
 
 TEST(ChartReading, LabelBesideALineBelongsToItsConnection) {

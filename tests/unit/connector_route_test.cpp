@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -282,32 +286,93 @@ TEST(ConnectorRoute, ArrowheadShapes) {
        "...........\n"},
       {Heading::Right,
        {20, 10},
-       9,
        8,
+       7,
        21,
-       12,
-       ".............\n"
-       "..#####......\n"
-       "..##########.\n"
-       "..#####......\n"
-       ".............\n"},
+       13,
+       "..............\n"
+       "..####........\n"
+       "..########....\n"
+       "..###########.\n"
+       "..########....\n"
+       "..####........\n"
+       "..............\n"},
       {Heading::Left,
        {20, 10},
        19,
-       8,
-       31,
-       12,
-       ".............\n"
-       "......#####..\n"
-       ".##########..\n"
-       "......#####..\n"
-       ".............\n"},
+       7,
+       32,
+       13,
+       "..............\n"
+       "........####..\n"
+       "....########..\n"
+       ".###########..\n"
+       "....########..\n"
+       "........####..\n"
+       "..............\n"},
   };
   for (const auto& c : cases) {
     auto screen = std::make_unique<GraphicsScreen>();
     drawConnector(*screen, ConnectorRoute{{}, arrowheadLines(c.tip, c.heading)});
     EXPECT_EQ(ScreenPicture(*screen).rows(c.x1, c.y1, c.x2, c.y2), c.picture)
         << static_cast<int>(c.heading);
+  }
+}
+
+TEST(ConnectorRoute, SidewaysArrowheadsStandClearOfSymbolsAndTheGapLanes) {
+  // Into each kind of symbol in the middle cell from every other cell, with
+  // symbols in the two cells beside the target too: none of the arrowhead's
+  // pixels but its tip is a pixel of any symbol; a sideways one lies
+  // between the tip and the route's last bend; and where the tip is on the frame's side
+  // (every kind but the parallelogram, whose sides slope in), a sideways
+  // arrowhead's five-row part (its rows 2 above and below the tip) lies on
+  // none of the gap lanes, where other connectors run.
+  constexpr int kGapLaneXs[] = {84, 195, 203, 307, 315, 419, 427, 531, 539};
+  const std::vector<int> laneXs(std::begin(kGapLaneXs), std::end(kGapLaneXs));
+  for (const SymbolKind kind : kAllKinds) {
+    for (int row = 0; row < kPlacementCells; ++row) {
+      for (int column = 0; column < kPlacementCells; ++column) {
+        const PlacedSymbol to{kind, {2, 2}};
+        const PlacedSymbol from{SymbolKind::PROC, {row, column}};
+        if (from.cell == to.cell) continue;
+        std::vector<PlacedSymbol> chart = {from, to};
+        for (const CellPosition beside : {CellPosition{2, 1}, CellPosition{2, 3}}) {
+          if (beside != from.cell) chart.push_back({SymbolKind::DISK, beside});
+        }
+        const std::optional<ConnectorRoute> route = routeConnector(from, to, chart);
+        if (!route) continue;
+        auto screen = std::make_unique<GraphicsScreen>();
+        drawConnector(*screen, ConnectorRoute{{}, route->arrowhead});
+        const ChartPoint tip = route->lines.back().to;
+        const ChartPoint bend = route->lines.back().from;
+        const bool onFrameSide =
+            tip.x == cellSnapX(to.cell) || tip.x == cellSnapX(to.cell) + kSymbolWidth - 1;
+        const Heading heading = arrivalHeading(*route);
+        const bool sideways = heading == Heading::Left || heading == Heading::Right;
+        const std::string name = std::string("into ") + std::to_string(static_cast<int>(kind)) +
+                                 " from " + std::to_string(row) + "," + std::to_string(column);
+        // An arrowhead lies within 10 pixels of its tip.
+        for (int y = std::max(0, tip.y - 12); y <= std::min(kScreenHeight - 1, tip.y + 12); ++y) {
+          for (int x = std::max(0, tip.x - 12); x <= std::min(kScreenWidth - 1, tip.x + 12); ++x) {
+            if (!screen->pixel(x, y) || ChartPoint{x, y} == tip) continue;
+            for (const PlacedSymbol& symbol : chart) {
+              const int ix = x - cellSnapX(symbol.cell);
+              const int iy = y - cellSnapY(symbol.cell);
+              EXPECT_FALSE(ix >= 0 && ix < kSymbolWidth && iy >= 0 && iy < kSymbolHeight &&
+                           symbolImage(symbol.kind).pixel(ix, iy))
+                  << name << " at " << x << "," << y;
+            }
+            const bool betweenTipAndBend =
+                std::min(tip.x, bend.x) <= x && x <= std::max(tip.x, bend.x) && x != bend.x;
+            EXPECT_TRUE(!sideways || betweenTipAndBend) << name << " at " << x << "," << y;
+            if (sideways && onFrameSide && std::abs(y - tip.y) == 2) {
+              EXPECT_EQ(std::count(laneXs.begin(), laneXs.end(), x), 0)
+                  << name << " at " << x << "," << y;
+            }
+          }
+        }
+      }
+    }
   }
 }
 

@@ -27,6 +27,11 @@ TEST(DotReading, ShapesGiveTheirSymbolsAndLabels) {
       {"a [shape=hexagon]", SymbolKind::PREP, "a"},
       {"a [shape=circle]", SymbolKind::TAPE, "a"},
       {"a [shape=oval]", SymbolKind::TERM, "a"},
+      // A box with rounded corners is a terminal, as to-dot writes one.
+      {"a [shape=box, style=rounded]", SymbolKind::TERM, "a"},
+      {"a [shape=box, style=\"rounded,filled\"]", SymbolKind::TERM, "a"},
+      {"a [shape=box, style=filled]", SymbolKind::PROC, "a"},
+      {"a [shape=diamond, style=rounded]", SymbolKind::DESC, "a"},
       // Graphviz's own default shape is the ellipse.
       {"a", SymbolKind::TERM, "a"},
       {"a [label=\"Boil\\nwater\"]", SymbolKind::TERM, "Boil water"},
@@ -53,6 +58,13 @@ TEST(DotReading, EdgesInTheOrderWrittenWithTheirLabels) {
                     (edge.label.empty() ? "" : ":" + edge.label));
   }
   EXPECT_EQ(edges, (std::vector<std::string>{"a>b", "b>c", "c>a:again", "b>d", "a>d"}));
+  for (const ChartEdge& edge : reading.chart.edges) EXPECT_TRUE(edge.arrowhead);
+  // dir=none, as to-dot writes a line without arrowheads.
+  const DotReading plain = readDot("digraph { a -> b [dir=none]; b -> c [dir=forward] }");
+  ASSERT_TRUE(plain.ok()) << plain.refusal;
+  ASSERT_EQ(plain.chart.edges.size(), 2u);
+  EXPECT_FALSE(plain.chart.edges[0].arrowhead);
+  EXPECT_TRUE(plain.chart.edges[1].arrowhead);
   EXPECT_EQ(readDot("digraph { rankdir=TB; a }").chart.direction, ChartDirection::TopDown);
   EXPECT_EQ(readDot("digraph { a }").chart.direction, ChartDirection::TopDown);
 }

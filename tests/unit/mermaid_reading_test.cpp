@@ -46,14 +46,15 @@ struct Edge {
   std::string from;
   std::string to;
   std::string label;
+  bool arrowhead = true;
   friend bool operator==(const Edge&, const Edge&) = default;
 };
 
 std::vector<Edge> edgesOf(const MermaidReading& reading) {
   std::vector<Edge> edges;
   for (const ChartEdge& edge : reading.chart.edges) {
-    edges.push_back(
-        {reading.chart.nodes[edge.from].id, reading.chart.nodes[edge.to].id, edge.label});
+    edges.push_back({reading.chart.nodes[edge.from].id, reading.chart.nodes[edge.to].id, edge.label,
+                     edge.arrowhead});
   }
   return edges;
 }
@@ -77,6 +78,11 @@ TEST(MermaidReading, EdgesLabelsAndChains) {
       {"a --> b; b --> a", {{"a", "b", ""}, {"b", "a", ""}}},
       {"a --> b;\n%% a comment --> nothing\n  b --> c;", {{"a", "b", ""}, {"b", "c", ""}}},
       {"a --> a", {{"a", "a", ""}}},
+      // A plain line, without an arrowhead.
+      {"a --- b", {{"a", "b", "", false}}},
+      {"a---|\"no\"|b", {{"a", "b", "no", false}}},
+      {"a -- side --- b --> c", {{"a", "b", "side", false}, {"b", "c", ""}}},
+      {"a -- first --> b -- second --- c", {{"a", "b", "first"}, {"b", "c", "second", false}}},
   };
   for (const EdgeCase& c : cases) {
     const MermaidReading reading = readMermaid(std::string("graph LR\n") + c.text);
@@ -153,12 +159,12 @@ TEST(MermaidReading, RefusalsNameWhatAndWhere) {
       {"flowchart TD\na[/Trap\\]", "node a: the label is not closed with /]"},
       {"flowchart TD\na[Open", "line 2: node a: the label is not closed with ]"},
       {"flowchart TD\na[\"Open]", "node a: the quoted label is not closed"},
-      {"flowchart TD\na --- b", "line 2: the link '---' is not supported"},
+      {"flowchart TD\na ---> b", "line 2: the link '--->' is not supported"},
       {"flowchart TD\na -.-> b", "the link '-.->' is not supported"},
       {"flowchart TD\na ==> b", "the link '==>' is not supported"},
       {"flowchart TD\na --o b", "the link '--o' is not supported"},
       {"flowchart TD\na <--> b", "the link '<-->' is not supported"},
-      {"flowchart TD\na -- label --- b", "not closed with -->"},
+      {"flowchart TD\na -- label b", "not closed with --> or ---"},
       {"flowchart TD\na --> b & c", "'&' (several nodes at once)"},
       {"flowchart TD\na -->", "line 2: a node is missing"},
       {"flowchart TD\na --> #b", "line 2: cannot read '#b'"},
