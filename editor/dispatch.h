@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "editor/editor_state.h"
 #include "chart/symbol_kind.h"
+#include "editor/editor_state.h"
 
 namespace korvik {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "editor/editor_state.h"
 #include "chart/symbol_kind.h"
+#include "editor/editor_state.h"
 #include "platform/raster/stamp_image.h"
 
 namespace korvik {

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "chart/chart_reading.h"
 #include "chart/chart_forms.h"
+#include "chart/chart_reading.h"
 #include "chart/symbol_shapes.h"
 #include "platform/raster/drawing.h"
 #include "platform/raster/font.h"
@@ -27,8 +27,12 @@ void check(bool holds) {
   if (!holds) std::abort();
 }
 
-int across(std::uint8_t value) { return value * (korvik::kScreenWidth - 1) / 255; }
-int down(std::uint8_t value) { return value * (korvik::kScreenHeight - 1) / 255; }
+int across(std::uint8_t value) {
+  return value * (korvik::kScreenWidth - 1) / 255;
+}
+int down(std::uint8_t value) {
+  return value * (korvik::kScreenHeight - 1) / 255;
+}
 
 void drawSteps(korvik::GraphicsScreen& screen, const std::uint8_t* data, std::size_t size) {
   for (std::size_t at = 0; at + 5 <= size; at += 5) {
@@ -59,8 +63,8 @@ void drawSteps(korvik::GraphicsScreen& screen, const std::uint8_t* data, std::si
       default: {
         const int x = across(step[1]);
         const int y = down(step[2]);
-        screen.setPixel(x, y,
-                        screen.pixel(x, y) ? korvik::Colour::Background : korvik::Colour::Foreground);
+        screen.setPixel(
+            x, y, screen.pixel(x, y) ? korvik::Colour::Background : korvik::Colour::Foreground);
         break;
       }
     }
