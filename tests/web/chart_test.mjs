@@ -5,7 +5,8 @@
 // saves for the same script, and Copy as Mermaid (the button, and
 // Ctrl+Shift+C on the screen) puts `korvik-pic to-mermaid`'s text on the
 // clipboard and says what went. Where the clipboard is refused the text is
-// shown in the panel, selected; with no symbol nothing is copied.
+// shown in the panel, selected; with no symbol nothing is copied. The
+// panels over the page open one at a time.
 import { chromium } from "playwright-core";
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -71,6 +72,17 @@ try {
   await page.keyboard.press("Escape");
   check(!(await panel.isVisible()), "Esc does not close the description");
   check(await focused(page) === "screen", "after Esc the screen does not have the keys back");
+  // The panels open in one place: one at a time.
+  await page.click("#help-button");
+  await page.click("#describe-button");
+  check(await page.locator("#help").isHidden(), "Describe left the help open under it");
+  check(await page.getAttribute("#help-button", "aria-expanded") === "false",
+        "the help's button still says the help is open");
+  await page.click("#files-button");
+  check(!(await panel.isVisible()), "the stored pictures opened over the description");
+  await page.click("#help-button");
+  check(await page.locator("#files").isHidden(), "the help opened over the stored pictures");
+  await page.click("#help-close");
   await page.click("#describe-button");
   await page.click("#chart-close");
   check(!(await panel.isVisible()), "Close does not close the description");

@@ -545,12 +545,24 @@ var Module = {
     return btoa(text);
   };
 
+  // ---- The panels over the page (Help, the chart, the stored pictures)
+  // open in the same place: opening one closes the others. ----
+  const PANELS = { help: "help-button", chart: "describe-button", files: "files-button" };
+  function closePanelsBut(open) {
+    for (const [id, button] of Object.entries(PANELS)) {
+      if (id === open) continue;
+      document.getElementById(id).hidden = true;
+      document.getElementById(button).setAttribute("aria-expanded", "false");
+    }
+  }
+
   // ---- Help: a short panel over the page; Esc or Close shuts it and the
   // keys go back to the screen. ----
   function setUpHelp() {
     const panel = document.getElementById("help");
     const button = document.getElementById("help-button");
     function show(open) {
+      if (open) closePanelsBut("help");
       panel.hidden = !open;
       button.setAttribute("aria-expanded", open ? "true" : "false");
       if (open) document.getElementById("help-close").focus();
@@ -578,6 +590,7 @@ var Module = {
     const body = document.getElementById("chart-text");
     document.getElementById("chart-title").textContent = heading;
     body.textContent = text;
+    closePanelsBut("chart");
     panel.hidden = false;
     document.getElementById("describe-button").setAttribute("aria-expanded", "true");
     body.focus();
@@ -698,6 +711,7 @@ var Module = {
     }
     pictures.onChange(refresh);
     function show(open) {
+      if (open) closePanelsBut("files");
       panel.hidden = !open;
       button.setAttribute("aria-expanded", open ? "true" : "false");
       if (open) refresh();
