@@ -35,4 +35,14 @@ struct FlowChart {
   std::vector<ChartEdge> edges;
 };
 
+// A chart read from a text (Mermaid, DOT), or why the text is refused.
+struct ChartTextReading {
+  FlowChart chart;
+  // What was read but left out, one message each ("line 7: style dropped: ...").
+  std::vector<std::string> warnings;
+  // Why the text is refused, naming what is wrong; empty when read.
+  std::string refusal;
+  bool ok() const { return refusal.empty(); }
+};
+
 }  // namespace korvik

@@ -317,13 +317,16 @@ const std::vector<MermaidShape>& mermaidShapes() {
   return shapes;
 }
 
+std::string refusalOfOversizedText(std::string_view text) {
+  if (text.size() <= kLargestMermaidBytes) return {};
+  return "the text is larger than " + std::to_string(kLargestMermaidBytes) +
+         " bytes: no chart of " + std::to_string(kMostChartNodes) + " symbols is";
+}
+
 MermaidReading readMermaid(std::string_view text) {
   MermaidReading reading;
-  if (text.size() > kLargestMermaidBytes) {
-    reading.refusal = "the text is larger than " + std::to_string(kLargestMermaidBytes) +
-                      " bytes: no chart of " + std::to_string(kMostChartNodes) + " symbols is";
-    return reading;
-  }
+  reading.refusal = refusalOfOversizedText(text);
+  if (!reading.ok()) return reading;
   Reader reader(reading);
   try {
     int number = 1;

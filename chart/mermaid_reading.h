@@ -24,14 +24,11 @@ inline constexpr std::size_t kMostChartNodes = 25;
 inline constexpr std::size_t kMostChartEdges = 100;
 inline constexpr std::size_t kLongestNodeId = 64;
 
-struct MermaidReading {
-  FlowChart chart;
-  // What was read but left out, one message each ("line 7: style dropped: ...").
-  std::vector<std::string> warnings;
-  // Why the text is refused, naming the line and what is wrong; empty when read.
-  std::string refusal;
-  bool ok() const { return refusal.empty(); }
-};
+using MermaidReading = ChartTextReading;
+
+// The refusal of a text larger than any chart's (kLargestMermaidBytes), for
+// every reader of charts in text; empty when the size is fine.
+std::string refusalOfOversizedText(std::string_view text);
 
 MermaidReading readMermaid(std::string_view text);
 

@@ -18,9 +18,11 @@ void drawChartPicture(const FlowChart& chart, ChartPicture& picture) {
   picture.refusal = std::move(drawing.refusal);
 }
 
-ChartPicture pictureOfMermaid(std::string_view text) {
+namespace {
+
+// A chart read from a text, drawn unless the text was refused.
+ChartPicture pictureOf(ChartTextReading reading) {
   ChartPicture picture;
-  MermaidReading reading = readMermaid(text);
   picture.warnings = std::move(reading.warnings);
   if (!reading.ok()) {
     picture.refusal = std::move(reading.refusal);
@@ -30,16 +32,14 @@ ChartPicture pictureOfMermaid(std::string_view text) {
   return picture;
 }
 
+}  // namespace
+
+ChartPicture pictureOfMermaid(std::string_view text) {
+  return pictureOf(readMermaid(text));
+}
+
 ChartPicture pictureOfDot(std::string_view text) {
-  ChartPicture picture;
-  DotReading reading = readDot(text);
-  picture.warnings = std::move(reading.warnings);
-  if (!reading.ok()) {
-    picture.refusal = std::move(reading.refusal);
-    return picture;
-  }
-  drawChartPicture(reading.chart, picture);
-  return picture;
+  return pictureOf(readDot(text));
 }
 
 }  // namespace korvik::pic

@@ -171,11 +171,8 @@ const std::vector<DotShape>& dotShapes() {
 
 DotReading readDot(std::string_view text) {
   DotReading reading;
-  if (text.size() > kLargestMermaidBytes) {
-    reading.refusal = "the text is larger than " + std::to_string(kLargestMermaidBytes) +
-                      " bytes: no chart of " + std::to_string(kMostChartNodes) + " symbols is";
-    return reading;
-  }
+  reading.refusal = refusalOfOversizedText(text);
+  if (!reading.ok()) return reading;
   if (text.find('\0') != std::string_view::npos) {
     reading.refusal = "not DOT text: it holds a NUL byte";
     return reading;

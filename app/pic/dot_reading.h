@@ -14,12 +14,7 @@ namespace korvik::pic {
 // order written; `rankdir` TB or LR. What cannot be shown is refused naming
 // it (an undirected graph, other shapes, other directions); subgraphs are
 // dropped with a warning, their nodes and edges kept.
-struct DotReading {
-  FlowChart chart;
-  std::vector<std::string> warnings;
-  std::string refusal;
-  bool ok() const { return refusal.empty(); }
-};
+using DotReading = ChartTextReading;
 
 DotReading readDot(std::string_view text);
 

@@ -51,6 +51,21 @@ std::vector<EdgeText> expectedEdges(const MermaidChartCase& chart) {
   return edges;
 }
 
+// The chart read back holds the case's symbols in their cells, with their
+// shapes and labels, and its edges.
+void expectTheChart(const FlowChart& back, const MermaidChartCase& chart) {
+  ASSERT_EQ(back.nodes.size(), chart.symbols.size());
+  for (const auto& symbol : chart.symbols) {
+    const std::string id = cellId(symbol.row, symbol.column);
+    const auto node = std::find_if(back.nodes.begin(), back.nodes.end(),
+                                   [&](const ChartNode& n) { return n.id == id; });
+    ASSERT_NE(node, back.nodes.end()) << id;
+    EXPECT_EQ(node->kind, symbol.kind) << id;
+    EXPECT_EQ(node->label, symbol.label) << id;
+  }
+  EXPECT_EQ(edgesOf(back), expectedEdges(chart));
+}
+
 TEST(ChartRoundTrip, FromMermaidThenToMermaidGivesTheChartBack) {
   for (const MermaidChartCase& chart : mermaidChartCases()) {
     SCOPED_TRACE(chart.name);
@@ -61,16 +76,7 @@ TEST(ChartRoundTrip, FromMermaidThenToMermaidGivesTheChartBack) {
     const MermaidReading back = readMermaid(written);
     ASSERT_TRUE(back.ok()) << back.refusal;
 
-    ASSERT_EQ(back.chart.nodes.size(), chart.symbols.size());
-    for (const auto& symbol : chart.symbols) {
-      const std::string id = cellId(symbol.row, symbol.column);
-      const auto node = std::find_if(back.chart.nodes.begin(), back.chart.nodes.end(),
-                                     [&](const ChartNode& n) { return n.id == id; });
-      ASSERT_NE(node, back.chart.nodes.end()) << id;
-      EXPECT_EQ(node->kind, symbol.kind) << id;
-      EXPECT_EQ(node->label, symbol.label) << id;
-    }
-    EXPECT_EQ(edgesOf(back.chart), expectedEdges(chart));
+    expectTheChart(back.chart, chart);
   }
 }
 
@@ -86,16 +92,7 @@ TEST(ChartRoundTrip, ToDotThenFromDotGivesTheChartBack) {
     SCOPED_TRACE(written);
     const pic::DotReading back = pic::readDot(written);
     ASSERT_TRUE(back.ok()) << back.refusal;
-    ASSERT_EQ(back.chart.nodes.size(), chart.symbols.size());
-    for (const auto& symbol : chart.symbols) {
-      const std::string id = cellId(symbol.row, symbol.column);
-      const auto node = std::find_if(back.chart.nodes.begin(), back.chart.nodes.end(),
-                                     [&](const ChartNode& n) { return n.id == id; });
-      ASSERT_NE(node, back.chart.nodes.end()) << id;
-      EXPECT_EQ(node->kind, symbol.kind) << id;
-      EXPECT_EQ(node->label, symbol.label) << id;
-    }
-    EXPECT_EQ(edgesOf(back.chart), expectedEdges(chart));
+    expectTheChart(back.chart, chart);
   }
 }
 
